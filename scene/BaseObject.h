@@ -1,0 +1,59 @@
+// TBaseObject: one item of a scene, with its persistent record, transform properties
+// and texture. The primitive classes derive from it and emit their geometry.
+#pragma once
+
+#include "scene/TessTypes.h"
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+class TCGTexture;
+
+class TBaseObject {
+public:
+    TBaseObject();
+    virtual ~TBaseObject();
+    TBaseObject(const TBaseObject&) = delete;
+    TBaseObject& operator=(const TBaseObject&) = delete;
+
+    virtual void ResetPosition();
+    virtual void SaveToStream(std::ostream& out) const;
+    // Reads the record and, when it is textured, loads its texture from
+    // startDirectory + "\" + TextureName (the stored backslashes become '/' only when
+    // the file is opened). Throws the texture's load error.
+    virtual void LoadFromStream(std::istream& in, const std::string& startDirectory);
+    // Emits the primitive in the object's unit space; needs a current GL context.
+    virtual void DrawGeometry();
+
+    // Moves the stream back by one record, to read it again with the right class.
+    static void RewindRecord(std::istream& in);
+    void MarkChanged() { Changed = true; }
+
+    float XPos() const { return Data.Position.x; }
+    float YPos() const { return Data.Position.y; }
+    float ZPos() const { return Data.Position.z; }
+    float XRot() const { return Data.Rotation.x; }
+    float YRot() const { return Data.Rotation.y; }
+    float ZRot() const { return Data.Rotation.z; }
+    float Length() const { return Data.Size.x; }
+    float Width() const { return Data.Size.y; }
+    float Height() const { return Data.Size.z; }
+    void SetXPos(float v);
+    void SetYPos(float v);
+    void SetZPos(float v); // refuses negatives and NaN
+    void SetXRot(float v);
+    void SetYRot(float v);
+    void SetZRot(float v);
+    void SetLength(float v);
+    void SetWidth(float v);
+    void SetHeight(float v);
+
+    TObjectData Data;
+    bool Changed = true;
+    // Present exactly when a texture has been loaded for this object.
+    std::unique_ptr<TCGTexture> Texture;
+};
+
+// Seeds the generator of new objects' random colours (once, from the clock, at start).
+void SeedObjectColours(unsigned seed);

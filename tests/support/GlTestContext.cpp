@@ -1,0 +1,59 @@
+#include "GlTestContext.h"
+
+#include <GL/freeglut.h>
+#include <QGuiApplication>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+#include <QSurfaceFormat>
+#include <stdexcept>
+
+void EnsureGlTestApplication() {
+    static int argc = 1;
+    static char arg0[] = "gltest";
+    static char* argv[] = {arg0, nullptr};
+    if (QGuiApplication::instance() == nullptr) {
+        new QGuiApplication(argc, argv);
+        glutInit(&argc, argv);
+    }
+}
+
+GlTestContext::GlTestContext(int width, int height) : W(width), H(height) {
+    EnsureGlTestApplication();
+    QSurfaceFormat format;
+    format.setRenderableType(QSurfaceFormat::OpenGL);
+    format.setProfile(QSurfaceFormat::CompatibilityProfile);
+    format.setVersion(2, 1);
+    format.setDepthBufferSize(24);
+    format.setStencilBufferSize(8);
+
+    Context = std::make_unique<QOpenGLContext>();
+    Context->setFormat(format);
+    if (!Context->create())
+        throw std::runtime_error("Cannot create an OpenGL context for the test");
+    Surface = std::make_unique<QOffscreenSurface>();
+    Surface->setFormat(Context->format());
+    Surface->create();
+    if (!Context->makeCurrent(Surface.get()))
+        throw std::runtime_error("Cannot make the test's OpenGL context current");
+
+    QOpenGLFramebufferObjectFormat fboFormat;
+    fboFormat.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
+    Fbo = std::make_unique<QOpenGLFramebufferObject>(W, H, fboFormat);
+    Fbo->bind();
+    glViewport(0, 0, W, H);
+}
+
+GlTestContext::~GlTestContext() {
+    Fbo->release();
+    Fbo.reset();
+    Context->doneCurrent();
+}
+
+QColor GlTestContext::PixelAt(int x, int y) const {
+    unsigned char rgba[4] = {};
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    return QColor(rgba[0], rgba[1], rgba[2], rgba[3]);
+}
+
+QImage GlTestContext::Grab() const { return Fbo->toImage(); }

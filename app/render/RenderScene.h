@@ -1,0 +1,26 @@
+// The render pass: background, world axes, grid, every object in the current render
+// mode, and the selected object's axis lines and handles. The same pass runs in
+// selection mode for picking, naming each object and handle.
+#pragma once
+
+#include "editing/EditorState.h"
+
+#include <GL/gl.h>
+
+// Selection names: handles use 8..23 (edge cubes 8..15, corner spheres 16..23); object
+// I (1-based) is named I + ObjectNameBase.
+constexpr int ObjectNameBase = 24;
+
+// Depth test and normalisation on, and the scene light made on GL_LIGHT0 at
+// (400, 200, 500), positional. Needs a current context; call once.
+void SetupLights(TEditorState& state);
+
+// One pass. mode is GL_RENDER or GL_SELECT; the caller has loaded the projection
+// (ApplyView). A selection pass neither clears nor touches the colour buffer.
+void RenderScene(const TEditorState& state, GLenum mode);
+
+void DrawWorldAxes(const TEditorState& state);
+void DrawGrid(const TEditorState& state);
+void DrawObject(const TEditorState& state, TBaseObject& obj, GLenum mode, int name, bool selected);
+void DrawHandles(GLenum mode);
+void DrawObjectAxes();

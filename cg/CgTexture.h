@@ -1,0 +1,76 @@
+// TCGImage (RGBA pixels, row 0 at the bottom) and TCGTexture (OpenGL 2D texture, *.cgi files).
+#pragma once
+
+#include "cg/DArrays.h"
+
+#include <QImage>
+
+#include <cstdint>
+#include <string>
+
+// A pixel is four bytes R, G, B, A in memory: R in the low byte of the 32-bit value.
+uint32_t ColorIntToPixel(int32_t color, uint8_t alpha);
+
+class TCGImage : public TDArray {
+public:
+    TCGImage();
+
+    virtual void SetWidth(int32_t w);
+    virtual void SetHeight(int32_t h); // sizes the store to Width * Height pixels
+
+    int32_t Width() const { return FWidth; }
+    int32_t Height() const { return FHeight; }
+
+    // Pixel (x, y) is element x + y * Width; ECGError outside the store.
+    uint32_t GetPixel(int32_t x, int32_t y) const;
+    void SetPixel(int32_t x, int32_t y, uint32_t p);
+
+    // Address of pixel (x, y) inside Data, unchecked; PixelPtr(0, y) starts row y.
+    uint8_t* PixelPtr(int32_t x, int32_t y);
+    const uint8_t* PixelPtr(int32_t x, int32_t y) const;
+
+    // Upright picture: bitmap row r is image row Height - 1 - r; alpha is dropped.
+    QImage ToBitmap() const;
+    // Sizes the image from the bitmap and copies it in, flipped, every pixel opaque.
+    void FromBitmap(const QImage& bitmap);
+
+private:
+    int32_t FWidth = 0;
+    int32_t FHeight = 0;
+};
+
+class TCGTexture : public TCGImage {
+public:
+    TCGTexture();
+
+    // Both round up to the next power of two (anything up to 1 gives 1).
+    void SetWidth(int32_t w) override;
+    void SetHeight(int32_t h) override;
+
+    // Each setter stores the value and sends it to the current GL context's 2D texture.
+    void SetWrapS(bool repeat);
+    void SetWrapT(bool repeat);
+    void SetMinLinear(bool linear);
+    void SetMagLinear(bool linear);
+    bool WrapS() const { return FWrapS; }
+    bool WrapT() const { return FWrapT; }
+    bool MinLinear() const { return FMinLinear; }
+    bool MagLinear() const { return FMagLinear; }
+
+    // Re-applies the four settings, uploads the pixels and turns 2D texturing on.
+    void Enable();
+
+    // Reads or writes a *.cgi file; backslashes in fileName are taken as folder separators.
+    // Errors are ECGInOutError (ECGFormatError for an impossible size) naming the file.
+    void LoadFromFile(const std::string& fileName);
+    void SaveToFile(const std::string& fileName) const;
+
+private:
+    bool FWrapS = true;
+    bool FWrapT = true;
+    bool FMinLinear = false;
+    bool FMagLinear = false;
+};
+
+// glDisable(GL_TEXTURE_2D): ends the bracket that TCGTexture::Enable opens.
+void DisableTexturing();

@@ -1,4 +1,216 @@
 #include "app/render/RenderScene.h"
 
-void SetupLights(TEditorState&) {}
-void RenderScene(const TEditorState&, GLenum) {}
+#include "cg/CgTexture.h"
+
+#include <GL/freeglut.h>
+
+namespace {
+
+const TCGRGBA Black{0, 0, 0, 0};
+const TCGRGBA Magenta{1, 0, 1, 0};
+const float GridGrey = 0.6941177f;
+
+struct THandle {
+    int Code;
+    bool Corner; // corner handles are spheres, edge handles cubes
+    float X, Y, Z;
+};
+
+// Edge midpoints of the bottom and top faces, then the eight corners, in drawing order.
+const THandle Handles[] = {
+    {8, false, 0.5f, 0, 0},  {9, false, 0.5f, 0, 1},  {10, false, 0, 0.5f, 1},
+    {11, false, 0, 0.5f, 0}, {12, false, 0.5f, 1, 0}, {13, false, 0.5f, 1, 1},
+    {14, false, 1, 0.5f, 1}, {15, false, 1, 0.5f, 0}, {16, true, 1, 0, 0},
+    {17, true, 1, 0, 1},     {18, true, 1, 1, 1},     {19, true, 1, 1, 0},
+    {20, true, 0, 1, 0},     {21, true, 0, 1, 1},     {22, true, 0, 0, 1},
+    {23, true, 0, 0, 0},
+};
+
+void SetFrontMaterial(const TCGRGBA& c) {
+    glMaterialfv(GL_FRONT, GL_AMBIENT_AND_DIFFUSE, &c.R);
+}
+
+void ApplyObjectTransform(const TBaseObject& obj) {
+    const TObjectData& d = obj.Data;
+    glTranslatef(d.Position.x, d.Position.y, d.Position.z);
+    glRotatef(d.Rotation.x, 1, 0, 0);
+    glRotatef(d.Rotation.y, 0, 1, 0);
+    glRotatef(d.Rotation.z, 0, 0, 1);
+    glScalef(d.Size.x, d.Size.y, d.Size.z);
+}
+
+bool DrawsTexture(const TEditorState& state, const TBaseObject& obj) {
+    return state.RenderMode == RenderTextured && obj.Data.Textured && obj.Texture;
+}
+
+// Polygon mode, material and texture of the body for the current render mode.
+void BeginBody(const TEditorState& state, TBaseObject& obj) {
+    switch (state.RenderMode) {
+    case RenderWireframe:
+        glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+        glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, &Black.R);
+        break;
+    case RenderLitWireframe:
+        glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+        break;
+    default:
+        glPolygonMode(GL_FRONT, GL_FILL);
+        if (DrawsTexture(state, obj))
+            obj.Texture->Enable();
+        break;
+    }
+}
+
+} // namespace
+
+void SetupLights(TEditorState& state) {
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_NORMALIZE);
+    state.LightPosition = {400, 200, 500, 1};
+    state.LightAmbient = {0.3f, 0.3f, 0.3f, 1};
+    state.LightDiffuse = {0.85f, 0.85f, 0.85f, 1};
+    state.LightSpecular = {0.05f, 0.05f, 0.05f, 1};
+
+    // The position is sent under the identity, so the light does not turn with the scene.
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    state.SceneLight = std::make_unique<TCGLight>(GL_LIGHT0);
+    state.SceneLight->SetPosition(state.LightPosition);
+    state.SceneLight->SetAmbient(state.LightAmbient);
+    state.SceneLight->SetDiffuse(state.LightDiffuse);
+    state.SceneLight->SetSpecular(state.LightSpecular);
+    state.SceneLight->SetInfinite(false);
+    glPopMatrix();
+}
+
+void RenderScene(const TEditorState& state, GLenum mode) {
+    const bool selecting = mode == GL_SELECT;
+    // A selection pass must leave the picture on screen as it is: no clear.
+    if (!selecting) {
+        glClearColor(state.ClearColor.R, state.ClearColor.G, state.ClearColor.B, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glRotatef(float(state.SceneRotation), 0, 0, 1);
+
+    if (!selecting && state.ShowWorldAxes)
+        DrawWorldAxes(state);
+    if (!selecting && state.ShowGrid)
+        DrawGrid(state);
+
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    if (state.SceneLight)
+        state.SceneLight->Enable();
+    for (int i = 1; i <= state.ObjectCount; ++i) {
+        if (state.Objects[i])
+            DrawObject(state, *state.Objects[i], mode, i + ObjectNameBase,
+                       i == state.SelectedIndex);
+    }
+    if (state.SceneLight)
+        state.SceneLight->Disable();
+    glPopAttrib();
+    glFinish();
+}
+
+void DrawWorldAxes(const TEditorState& state) {
+    const float e = state.AxisLength;
+    glBegin(GL_LINES);
+    glColor3f(1, 0, 0);
+    glVertex3f(0, 0, 0);
+    glVertex3f(e, 0, 0);
+    glColor3f(0, 1, 0);
+    glVertex3f(0, 0, 0);
+    glVertex3f(0, e, 0);
+    glColor3f(0, 0, 1);
+    glVertex3f(0, 0, 0);
+    glVertex3f(0, 0, e);
+    glEnd();
+}
+
+void DrawGrid(const TEditorState& state) {
+    if (state.GridSize <= 0)
+        return;
+    glColor3f(GridGrey, GridGrey, GridGrey);
+    // Single precision on purpose: the line count follows from these roundings.
+    const float step = 1.0f / float(state.GridSize);
+    const float limit = state.AxisLength * step;
+    const float q = limit / step;
+    glBegin(GL_LINES);
+    for (int k = 0; float(k) < limit; ++k) {
+        const float p = float(k) / step;
+        glVertex2f(p, -q);
+        glVertex2f(p, q);
+        glVertex2f(-p, -q);
+        glVertex2f(-p, q);
+        glVertex2f(-q, p);
+        glVertex2f(q, p);
+        glVertex2f(-q, -p);
+        glVertex2f(q, -p);
+    }
+    glEnd();
+}
+
+void DrawObject(const TEditorState& state, TBaseObject& obj, GLenum mode, int name, bool selected) {
+    SetFrontMaterial(obj.Data.Colour);
+    glPushMatrix();
+    ApplyObjectTransform(obj);
+    if (mode == GL_SELECT)
+        glLoadName(GLuint(name));
+    BeginBody(state, obj);
+    obj.DrawGeometry();
+    if (DrawsTexture(state, obj))
+        DisableTexturing();
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    // Axis lines and handles are drawn in the frame the geometry leaves behind.
+    if (selected) {
+        if (state.ShowObjectAxes)
+            DrawObjectAxes();
+        DrawHandles(mode);
+    }
+    glPopMatrix();
+}
+
+void DrawHandles(GLenum mode) {
+    SetFrontMaterial(Magenta);
+    glPushMatrix();
+    for (const THandle& h : Handles) {
+        glPushMatrix();
+        glTranslatef(h.X, h.Y, h.Z);
+        if (mode == GL_SELECT)
+            glLoadName(GLuint(h.Code));
+        if (h.Corner)
+            glutSolidSphere(0.0125, 8, 8);
+        else
+            glutSolidCube(0.025);
+        glPopMatrix();
+    }
+    glPopMatrix();
+}
+
+void DrawObjectAxes() {
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    glDisable(GL_LIGHTING);
+    glEnable(GL_LINE_STIPPLE);
+    glEnable(GL_LINE_SMOOTH);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glLineWidth(1);
+    glLineStipple(1, 0xCCCC);
+    struct TAxisLine {
+        float R, G, B, X, Y, Z;
+    };
+    const TAxisLine lines[] = {
+        {0, 0, 0, -100, 0, 0}, {1, 0, 0, 100, 0, 0},  {0, 0, 0, 0, -100, 0},
+        {0, 1, 0, 0, 100, 0},  {0, 0, 0, 0, 0, -100}, {0, 0, 1, 0, 0, 100},
+    };
+    glBegin(GL_LINES);
+    for (const TAxisLine& l : lines) {
+        glColor3f(l.R, l.G, l.B);
+        glVertex3f(0, 0, 0);
+        glVertex3f(l.X, l.Y, l.Z);
+    }
+    glEnd();
+    glPopAttrib();
+}

@@ -56,4 +56,6 @@ QColor GlTestContext::PixelAt(int x, int y) const {
     return QColor(rgba[0], rgba[1], rgba[2], rgba[3]);
 }
 
-QImage GlTestContext::Grab() const { return Fbo->toImage(); }
+QImage GlTestContext::Grab() const {
+    return Fbo->toImage();
+}

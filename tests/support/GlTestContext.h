@@ -2,8 +2,8 @@
 // back. Needs a display (the suite runs under Xvfb with Mesa's software renderer).
 #pragma once
 
-#include <QImage>
 #include <memory>
+#include <QImage>
 
 class QGuiApplication;
 class QOffscreenSurface;

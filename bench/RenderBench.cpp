@@ -1,0 +1,112 @@
+// The render pass on a full 99-object scene against a bare loop that issues the same GL
+// geometry without the program's bookkeeping, in every render mode and at grid sizes 8
+// and 2, at 1024 x 768 on the machine's GL (Mesa here).
+#include "app/render/ApplyView.h"
+#include "app/render/RenderScene.h"
+#include "GlTestContext.h"
+#include "scene/BaseObject.h"
+#include "scene/CreateObject.h"
+#include "scene/ObjectTypes.h"
+
+#include <benchmark/benchmark.h>
+#include <GL/freeglut.h>
+
+namespace {
+
+constexpr int Width = 1024, Height = 768;
+
+GlTestContext& Context() {
+    static GlTestContext ctx(Width, Height);
+    return ctx;
+}
+
+// 99 objects cycling through the twelve classes, spread over the ground, one selected.
+TEditorState& Scene(int renderMode, int gridSize) {
+    static TEditorState state = [] {
+        TEditorState s;
+        ResetScene(s);
+        SetupLights(s);
+        for (int i = 0; i < MaxObjects; ++i) {
+            CreateObject(s, FirstObjectType + i % (LastObjectType - FirstObjectType + 1));
+            TBaseObject& obj = *s.Objects[s.ObjectCount];
+            obj.SetXPos(float(i % 10) * 20 - 100);
+            obj.SetYPos(float(i / 10) * 20 - 100);
+        }
+        s.SelectedIndex = 50;
+        return s;
+    }();
+    state.RenderMode = renderMode;
+    state.GridSize = gridSize;
+    return state;
+}
+
+void LoadProjection(const TEditorState& state) {
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    ApplyView(state, Width, Height);
+    glMatrixMode(GL_MODELVIEW);
+}
+
+void BM_RenderScene(benchmark::State& bench) {
+    Context();
+    TEditorState& state = Scene(int(bench.range(0)), int(bench.range(1)));
+    LoadProjection(state);
+    for (auto _ : bench)
+        RenderScene(state, GL_RENDER);
+}
+
+// The same frame written out flat: the same clears, lines, materials, transforms and
+// geometry calls, straight from precomputed values.
+void BareFrame(const TEditorState& state) {
+    glClearColor(0.7921569f, 0.7921569f, 0.7921569f, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glLoadIdentity();
+    DrawWorldAxes(state);
+    DrawGrid(state);
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT0);
+    for (int i = 1; i <= state.ObjectCount; ++i) {
+        TBaseObject& obj = *state.Objects[i];
+        const TObjectData& d = obj.Data;
+        glMaterialfv(GL_FRONT, GL_AMBIENT_AND_DIFFUSE, &d.Colour.R);
+        glPushMatrix();
+        glTranslatef(d.Position.x, d.Position.y, d.Position.z);
+        glRotatef(d.Rotation.x, 1, 0, 0);
+        glRotatef(d.Rotation.y, 0, 1, 0);
+        glRotatef(d.Rotation.z, 0, 0, 1);
+        glScalef(d.Size.x, d.Size.y, d.Size.z);
+        glPolygonMode(state.RenderMode < 2 ? GL_FRONT_AND_BACK : GL_FRONT,
+                      state.RenderMode < 2 ? GL_LINE : GL_FILL);
+        obj.DrawGeometry();
+        glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+        if (i == state.SelectedIndex)
+            DrawHandles(GL_RENDER);
+        glPopMatrix();
+    }
+    glDisable(GL_LIGHT0);
+    glPopAttrib();
+    glFinish();
+}
+
+void BM_BareLoop(benchmark::State& bench) {
+    Context();
+    TEditorState& state = Scene(int(bench.range(0)), int(bench.range(1)));
+    LoadProjection(state);
+    for (auto _ : bench)
+        BareFrame(state);
+}
+
+void Modes(benchmark::internal::Benchmark* b) {
+    for (int grid : {8, 2})
+        for (int mode = 0; mode <= 3; ++mode)
+            b->Args({mode, grid});
+    b->ArgNames({"mode", "grid"})->Unit(benchmark::kMillisecond)->MinTime(0.5);
+}
+
+BENCHMARK(BM_RenderScene)->Apply(Modes);
+BENCHMARK(BM_BareLoop)->Apply(Modes);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,276 @@
+// TCGImage (RGBA pixels, row 0 at the bottom) and TCGTexture (OpenGL 2D texture, *.cgi files).
+#include "cg/CgTexture.h"
+
+#include "cg/CgError.h"
+#include "cg/CgUtils.h"
+#include "cg/FileUtils.h"
+
+#include <GL/gl.h>
+
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace {
+constexpr int32_t PixelSize = 4;
+constexpr int HeaderSize = 128;
+// The largest store a texture file may ask for: 16384 x 16384 pixels (1 GiB).
+constexpr int64_t MaxFilePixels = int64_t(16384) * 16384;
+
+enum : uint8_t { FlagWrapS = 1, FlagWrapT = 2, FlagMinLinear = 4, FlagMagLinear = 8 };
+
+// The smallest power of two at least n; anything up to 1 gives 1.
+int64_t RoundUpToPowerOfTwo(int64_t n) {
+    int64_t p = 1;
+    while (p < n)
+        p *= 2;
+    return p;
+}
+
+int32_t ReadInt32LE(const uint8_t* p) {
+    return int32_t(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 |
+                   uint32_t(p[3]) << 24);
+}
+
+void WriteInt32LE(uint8_t* p, int32_t v) {
+    for (int i = 0; i < 4; ++i)
+        p[i] = uint8_t(uint32_t(v) >> (8 * i));
+}
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+
+// Bytes left from the current position, or -1 when the file cannot tell (a pipe).
+int64_t BytesLeft(std::FILE* f) {
+    const long here = std::ftell(f);
+    if (here < 0 || std::fseek(f, 0, SEEK_END) != 0)
+        return -1;
+    const long end = std::ftell(f);
+    std::fseek(f, here, SEEK_SET);
+    return end < 0 ? -1 : int64_t(end) - here;
+}
+
+void ReadExactly(std::FILE* f, void* buffer, size_t size, const std::string& path) {
+    if (std::fread(buffer, 1, size, f) != size)
+        throw ECGInOutError("Read beyond end of file: " + path);
+}
+
+// The store size of a file header, after power-of-two rounding; the file is refused before
+// anything is allocated when the size cannot be a texture.
+void CheckStoredSize(int32_t width, int32_t height, const std::string& path) {
+    const bool valid = width >= 1 && height >= 1 &&
+                       RoundUpToPowerOfTwo(width) * RoundUpToPowerOfTwo(height) <= MaxFilePixels;
+    if (!valid)
+        throw ECGFormatError("Invalid texture size " + std::to_string(width) + " x " +
+                             std::to_string(height) + " in file " + path);
+}
+} // namespace
+
+uint32_t ColorIntToPixel(int32_t color, uint8_t alpha) {
+    const uint32_t c = uint32_t(color);
+    return (c & 0xFF) | (c & 0xFF00) | (c & 0xFF0000) | uint32_t(alpha) << 24;
+}
+
+// ---- TCGImage ----
+
+TCGImage::TCGImage() : TDArray(PixelSize) {}
+
+void TCGImage::SetWidth(int32_t w) {
+    if (w < 0)
+        throw ECGError(CGIndexOutOfBounds);
+    const int32_t oldWidth = FWidth;
+    FWidth = w;
+    if (FHeight == 0 || w == oldWidth)
+        return;
+    // An image that already holds rows keeps the leading pixels of each row.
+    const int64_t count = int64_t(w) * FHeight;
+    if (count > std::numeric_limits<int32_t>::max())
+        throw ECGError(CGIndexOutOfBounds);
+    const size_t keep = size_t(std::min(w, oldWidth)) * PixelSize;
+    if (w > oldWidth) {
+        SetCount(int32_t(count));
+        for (int32_t y = FHeight - 1; y >= 0; --y)
+            std::memmove(PixelPtr(0, y), Data() + size_t(y) * oldWidth * PixelSize, keep);
+    } else {
+        for (int32_t y = 0; y < FHeight; ++y)
+            std::memmove(PixelPtr(0, y), Data() + size_t(y) * oldWidth * PixelSize, keep);
+        SetCount(int32_t(count));
+    }
+}
+
+void TCGImage::SetHeight(int32_t h) {
+    const int64_t count = int64_t(h) * FWidth;
+    if (h < 0 || count > std::numeric_limits<int32_t>::max())
+        throw ECGError(CGIndexOutOfBounds);
+    SetCount(int32_t(count));
+    FHeight = h;
+}
+
+uint32_t TCGImage::GetPixel(int32_t x, int32_t y) const {
+    const int64_t index = int64_t(x) + int64_t(y) * FWidth;
+    if (index < 0 || index >= Count())
+        throw ECGError(CGIndexOutOfBounds);
+    uint32_t p;
+    GetItem(int32_t(index), &p);
+    return p;
+}
+
+void TCGImage::SetPixel(int32_t x, int32_t y, uint32_t p) {
+    const int64_t index = int64_t(x) + int64_t(y) * FWidth;
+    if (index < 0 || index >= std::numeric_limits<int32_t>::max())
+        throw ECGError(CGIndexOutOfBounds);
+    SetItem(int32_t(index), &p);
+}
+
+uint8_t* TCGImage::PixelPtr(int32_t x, int32_t y) {
+    return Data() + (ptrdiff_t(x) + ptrdiff_t(y) * FWidth) * PixelSize;
+}
+
+const uint8_t* TCGImage::PixelPtr(int32_t x, int32_t y) const {
+    return Data() + (ptrdiff_t(x) + ptrdiff_t(y) * FWidth) * PixelSize;
+}
+
+QImage TCGImage::ToBitmap() const {
+    QImage bitmap(FWidth, FHeight, QImage::Format_RGB32);
+    for (int32_t y = 0; y < FHeight; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(bitmap.scanLine(FHeight - 1 - y));
+        for (int32_t x = 0; x < FWidth; ++x) {
+            const uint8_t* p = PixelPtr(x, y);
+            line[x] = qRgb(p[0], p[1], p[2]);
+        }
+    }
+    return bitmap;
+}
+
+void TCGImage::FromBitmap(const QImage& bitmap) {
+    const QImage source = bitmap.convertToFormat(QImage::Format_RGB32);
+    SetWidth(source.width());
+    SetHeight(source.height());
+    // A texture rounds its sizes up; pixels beyond the bitmap's edge are transparent black.
+    for (int32_t y = 0; y < FHeight; ++y) {
+        const bool inRow = y < source.height();
+        const auto* line = inRow ? reinterpret_cast<const QRgb*>(source.constScanLine(y)) : nullptr;
+        for (int32_t x = 0; x < FWidth; ++x) {
+            uint32_t p = 0;
+            if (inRow && x < source.width()) {
+                const QRgb c = line[x];
+                p = ColorIntToPixel(qRed(c) | qGreen(c) << 8 | qBlue(c) << 16, 255);
+            }
+            SetPixel(x, FHeight - 1 - y, p);
+        }
+    }
+}
+
+// ---- TCGTexture ----
+
+TCGTexture::TCGTexture() {
+    SetWrapS(true);
+    SetWrapT(true);
+    SetMinLinear(false);
+    SetMagLinear(false);
+    glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GLfloat(GL_MODULATE));
+}
+
+void TCGTexture::SetWidth(int32_t w) {
+    if (w > (1 << 30))
+        throw ECGError(CGIndexOutOfBounds);
+    TCGImage::SetWidth(int32_t(RoundUpToPowerOfTwo(w)));
+}
+
+void TCGTexture::SetHeight(int32_t h) {
+    if (h > (1 << 30))
+        throw ECGError(CGIndexOutOfBounds);
+    TCGImage::SetHeight(int32_t(RoundUpToPowerOfTwo(h)));
+}
+
+void TCGTexture::SetWrapS(bool repeat) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeat ? GL_REPEAT : GL_CLAMP);
+    FWrapS = repeat;
+}
+
+void TCGTexture::SetWrapT(bool repeat) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeat ? GL_REPEAT : GL_CLAMP);
+    FWrapT = repeat;
+}
+
+void TCGTexture::SetMinLinear(bool linear) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, linear ? GL_LINEAR : GL_NEAREST);
+    FMinLinear = linear;
+}
+
+void TCGTexture::SetMagLinear(bool linear) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
+    FMagLinear = linear;
+}
+
+void TCGTexture::Enable() {
+    SetWrapS(FWrapS);
+    SetWrapT(FWrapT);
+    SetMinLinear(FMinLinear);
+    SetMagLinear(FMagLinear);
+    glTexImage2D(GL_TEXTURE_2D, 0, 4, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, Data());
+    glEnable(GL_TEXTURE_2D);
+}
+
+void TCGTexture::LoadFromFile(const std::string& fileName) {
+    const std::string path = NativePath(fileName);
+    FilePtr file(std::fopen(path.c_str(), "rb"));
+    if (!file)
+        throw ECGInOutError("Cannot open file " + path);
+
+    uint8_t header[HeaderSize];
+    ReadExactly(file.get(), header, HeaderSize, path);
+    const int32_t width = ReadInt32LE(header);
+    const int32_t height = ReadInt32LE(header + 4);
+    const uint8_t flags = header[8];
+    CheckStoredSize(width, height, path);
+
+    // A short file is refused before its announced store is allocated.
+    const int64_t rowBytes = int64_t(width) * PixelSize;
+    const int64_t left = BytesLeft(file.get());
+    if (left >= 0 && left < rowBytes * height)
+        throw ECGInOutError("Read beyond end of file: " + path);
+
+    // The rows are read aside first, so a failed read leaves the texture as it was.
+    const int64_t storeWidth = RoundUpToPowerOfTwo(width);
+    std::vector<uint8_t> store(size_t(storeWidth * RoundUpToPowerOfTwo(height) * PixelSize));
+    for (int32_t y = 0; y < height; ++y)
+        ReadExactly(file.get(), store.data() + y * storeWidth * PixelSize, size_t(rowBytes), path);
+
+    SetWidth(width);
+    SetHeight(height);
+    SetWrapS(flags & FlagWrapS);
+    SetWrapT(flags & FlagWrapT);
+    SetMinLinear(flags & FlagMinLinear);
+    SetMagLinear(flags & FlagMagLinear);
+    std::memcpy(Data(), store.data(), store.size());
+}
+
+void TCGTexture::SaveToFile(const std::string& fileName) const {
+    const std::string path = NativePath(fileName);
+    FilePtr file(std::fopen(path.c_str(), "wb"));
+    if (!file)
+        throw ECGInOutError("Cannot write file " + path);
+
+    uint8_t header[HeaderSize] = {};
+    WriteInt32LE(header, Width());
+    WriteInt32LE(header + 4, Height());
+    header[8] = uint8_t((FWrapS ? FlagWrapS : 0) | (FWrapT ? FlagWrapT : 0) |
+                        (FMinLinear ? FlagMinLinear : 0) | (FMagLinear ? FlagMagLinear : 0));
+    const size_t storeBytes = size_t(Width()) * size_t(Height()) * PixelSize;
+    const bool written =
+        std::fwrite(header, 1, HeaderSize, file.get()) == HeaderSize &&
+        (storeBytes == 0 || std::fwrite(Data(), 1, storeBytes, file.get()) == storeBytes);
+    // Closing flushes; a failed flush is a failed write too.
+    const bool closed = std::fclose(file.release()) == 0;
+    if (!written || !closed)
+        throw ECGInOutError("Cannot write file " + path);
+}
+
+void DisableTexturing() {
+    glDisable(GL_TEXTURE_2D);
+}

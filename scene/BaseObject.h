@@ -53,6 +53,10 @@ public:
     bool Changed = true;
     // Present exactly when a texture has been loaded for this object.
     std::unique_ptr<TCGTexture> Texture;
+
+protected:
+    // For the primitive constructors: HomePosition := (x, y, z, 1), then Position := it.
+    void PlaceAtHome(float x, float y, float z);
 };
 
 // Seeds the generator of new objects' random colours (once, from the clock, at start).

@@ -3,7 +3,8 @@
 
 struct TEditorState;
 
-enum class TCreateResult { Created, SceneFull };
+// UnknownType: the id names no primitive class; nothing changes.
+enum class TCreateResult { Created, SceneFull, UnknownType };
 
 // Places a new object of the type id (1..12) after the last one, names it after its class
 // and the number of objects of that exact class already present (Cube0, Cube1, ...), takes

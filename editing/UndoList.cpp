@@ -1,0 +1,16 @@
+// The single-level undo list: a shallow snapshot of which objects are in the scene.
+#include "editing/UndoList.h"
+
+#include "editing/EditorState.h"
+
+void SaveUndo(TEditorState& state) {
+    state.UndoCount = state.ObjectCount;
+    for (int i = 1; i <= state.ObjectCount; ++i)
+        state.UndoObjects[i] = state.Objects[i];
+}
+
+void RestoreUndo(TEditorState& state) {
+    state.ObjectCount = state.UndoCount;
+    for (int i = 1; i <= state.UndoCount; ++i)
+        state.Objects[i] = state.UndoObjects[i];
+}

@@ -1,0 +1,11 @@
+// The single-level undo list: a shallow snapshot of which objects are in the scene.
+#pragma once
+
+struct TEditorState;
+
+// UndoObjects[1..ObjectCount] := Objects[1..ObjectCount]; UndoCount := ObjectCount.
+void SaveUndo(TEditorState& state);
+
+// Puts the saved list back. The undo list itself stays, so a second undo gives the same
+// list; the selection, Modified and the scene tree are left alone and the caller redraws.
+void RestoreUndo(TEditorState& state);

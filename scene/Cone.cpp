@@ -1,0 +1,45 @@
+// TCone: a cone along +z with its apex at z = CylinderHeight, and its 17-byte extension.
+#include "scene/Cone.h"
+
+#include "scene/ObjectTypes.h"
+#include "scene/RecordBytes.h"
+
+#include <GL/glu.h>
+
+namespace {
+constexpr int OffSections = 16;
+}
+
+TCone::TCone() {
+    Data.ObjectType = TypeCone;
+    PlaceAtHome(8, 8, 0);
+}
+
+void TCone::SaveToStream(std::ostream& out) const {
+    TBaseObject::SaveToStream(out);
+    TRecordBytes ext(ExtensionSize);
+    PutSharedFields(ext);
+    ext.PutUInt8(OffSections, Sections);
+    ext.WriteTo(out);
+}
+
+void TCone::LoadFromStream(std::istream& in, const std::string& startDirectory) {
+    TBaseObject::LoadFromStream(in, startDirectory);
+    TRecordBytes ext(ExtensionSize);
+    ext.ReadFrom(in);
+    GetSharedFields(ext);
+    ext.Get(OffSections, Sections);
+}
+
+void TCone::DrawGeometry() {
+    GLUquadric* quadric = gluNewQuadric();
+    if (!quadric)
+        return;
+    if (Sections & SideSection)
+        DrawSide(quadric, 0);
+    if (Sections & BottomSection) {
+        gluQuadricOrientation(quadric, GLU_INSIDE);
+        DrawDisc(quadric, BottomRadius);
+    }
+    gluDeleteQuadric(quadric);
+}

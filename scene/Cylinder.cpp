@@ -1,0 +1,56 @@
+// TCylinder: a cylinder along +z with bottom and top discs, and its 21-byte extension.
+#include "scene/Cylinder.h"
+
+#include "scene/ObjectTypes.h"
+#include "scene/RecordBytes.h"
+
+#include <GL/glu.h>
+
+#include <cmath>
+
+namespace {
+constexpr int OffSections = 16;
+constexpr int OffTopRadius = 17;
+} // namespace
+
+TCylinder::TCylinder() {
+    Data.ObjectType = TypeCylinder;
+    PlaceAtHome(8, 8, 0);
+}
+
+void TCylinder::SaveToStream(std::ostream& out) const {
+    TBaseObject::SaveToStream(out);
+    TRecordBytes ext(ExtensionSize);
+    PutSharedFields(ext);
+    ext.PutUInt8(OffSections, Sections);
+    ext.PutSingle(OffTopRadius, TopRadius);
+    ext.WriteTo(out);
+}
+
+void TCylinder::LoadFromStream(std::istream& in, const std::string& startDirectory) {
+    TBaseObject::LoadFromStream(in, startDirectory);
+    TRecordBytes ext(ExtensionSize);
+    ext.ReadFrom(in);
+    GetSharedFields(ext);
+    ext.Get(OffSections, Sections);
+    ext.Get(OffTopRadius, TopRadius);
+}
+
+void TCylinder::DrawGeometry() {
+    GLUquadric* quadric = gluNewQuadric();
+    if (!quadric)
+        return;
+    if (Sections & SideSection)
+        DrawSide(quadric, TopRadius);
+    if ((Sections & TopSection) && std::isfinite(CylinderHeight)) {
+        glPushMatrix();
+        glTranslatef(0, 0, CylinderHeight);
+        DrawDisc(quadric, TopRadius); // outside orientation: faces +z
+        glPopMatrix();
+    }
+    if (Sections & BottomSection) {
+        gluQuadricOrientation(quadric, GLU_INSIDE); // faces -z
+        DrawDisc(quadric, BottomRadius);
+    }
+    gluDeleteQuadric(quadric);
+}

@@ -1,0 +1,20 @@
+// TCylinder: a cylinder along +z with bottom and top discs, and its 21-byte extension.
+#pragma once
+
+#include "scene/CylinderBase.h"
+
+class TCylinder : public TCylinderBase {
+public:
+    static constexpr int ExtensionSize = 21;
+    static constexpr uint8_t SideSection = 1;
+    static constexpr uint8_t BottomSection = 2;
+    static constexpr uint8_t TopSection = 4;
+
+    TCylinder();
+    void SaveToStream(std::ostream& out) const override;
+    void LoadFromStream(std::istream& in, const std::string& startDirectory) override;
+    void DrawGeometry() override;
+
+    uint8_t Sections = SideSection | BottomSection | TopSection;
+    float TopRadius = 0.5f;
+};

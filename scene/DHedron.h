@@ -1,0 +1,10 @@
+// TDHedron: the GLUT solid dodecahedron about the origin.
+#pragma once
+
+#include "scene/BaseObject.h"
+
+class TDHedron : public TBaseObject {
+public:
+    TDHedron();
+    void DrawGeometry() override;
+};

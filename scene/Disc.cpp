@@ -1,0 +1,62 @@
+// TDisk: a flat, possibly partial disc in the z = 0 plane, and its 24-byte extension.
+#include "scene/Disc.h"
+
+#include "scene/ObjectTypes.h"
+#include "scene/RecordBytes.h"
+
+#include <GL/glu.h>
+
+#include <cmath>
+
+namespace {
+enum TDiscOffset : int {
+    OffOuterRadius = 0,
+    OffInnerRadius = 4,
+    OffSlices = 8,
+    OffLoops = 12,
+    OffStartAngle = 16,
+    OffSweepAngle = 20,
+};
+} // namespace
+
+TDisk::TDisk() {
+    Data.ObjectType = TypeDisc;
+    PlaceAtHome(8, 8, 0);
+}
+
+void TDisk::SaveToStream(std::ostream& out) const {
+    TBaseObject::SaveToStream(out);
+    TRecordBytes ext(ExtensionSize);
+    ext.PutSingle(OffOuterRadius, OuterRadius);
+    ext.PutSingle(OffInnerRadius, InnerRadius);
+    ext.PutInt32(OffSlices, Slices);
+    ext.PutInt32(OffLoops, Loops);
+    ext.PutSingle(OffStartAngle, StartAngle);
+    ext.PutSingle(OffSweepAngle, SweepAngle);
+    ext.WriteTo(out);
+}
+
+void TDisk::LoadFromStream(std::istream& in, const std::string& startDirectory) {
+    TBaseObject::LoadFromStream(in, startDirectory);
+    TRecordBytes ext(ExtensionSize);
+    ext.ReadFrom(in);
+    ext.Get(OffOuterRadius, OuterRadius);
+    ext.Get(OffInnerRadius, InnerRadius);
+    ext.Get(OffSlices, Slices);
+    ext.Get(OffLoops, Loops);
+    ext.Get(OffStartAngle, StartAngle);
+    ext.Get(OffSweepAngle, SweepAngle);
+}
+
+void TDisk::DrawGeometry() {
+    if (Slices < 1 || Loops < 1)
+        return;
+    for (float v : {StartAngle, SweepAngle, OuterRadius, InnerRadius})
+        if (!std::isfinite(v))
+            return;
+    GLUquadric* quadric = gluNewQuadric();
+    if (!quadric)
+        return;
+    gluPartialDisk(quadric, InnerRadius, OuterRadius, Slices, Loops, StartAngle, SweepAngle);
+    gluDeleteQuadric(quadric);
+}

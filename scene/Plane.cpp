@@ -1,0 +1,70 @@
+// TPlane: one quad in the z = 0 plane with shifted texture edges, and its 24-byte extension.
+#include "scene/Plane.h"
+
+#include "scene/ObjectTypes.h"
+#include "scene/RecordBytes.h"
+
+#include <GL/gl.h>
+
+#include <cmath>
+
+namespace {
+enum TPlaneOffset : int {
+    OffPlaneWidth = 0,
+    OffPlaneHeight = 4,
+    OffTexRepeatS = 8,
+    OffTexOffsetS = 12,
+    OffTexRepeatT = 16,
+    OffTexOffsetT = 20,
+};
+} // namespace
+
+TPlane::TPlane() {
+    Data.ObjectType = TypePlane;
+}
+
+void TPlane::SaveToStream(std::ostream& out) const {
+    TBaseObject::SaveToStream(out);
+    TRecordBytes ext(ExtensionSize);
+    ext.PutSingle(OffPlaneWidth, PlaneWidth);
+    ext.PutSingle(OffPlaneHeight, PlaneHeight);
+    ext.PutInt32(OffTexRepeatS, TexRepeatS);
+    ext.PutSingle(OffTexOffsetS, TexOffsetS);
+    ext.PutInt32(OffTexRepeatT, TexRepeatT);
+    ext.PutSingle(OffTexOffsetT, TexOffsetT);
+    ext.WriteTo(out);
+}
+
+void TPlane::LoadFromStream(std::istream& in, const std::string& startDirectory) {
+    TBaseObject::LoadFromStream(in, startDirectory);
+    TRecordBytes ext(ExtensionSize);
+    ext.ReadFrom(in);
+    ext.Get(OffPlaneWidth, PlaneWidth);
+    ext.Get(OffPlaneHeight, PlaneHeight);
+    ext.Get(OffTexRepeatS, TexRepeatS);
+    ext.Get(OffTexOffsetS, TexOffsetS);
+    ext.Get(OffTexRepeatT, TexRepeatT);
+    ext.Get(OffTexOffsetT, TexOffsetT);
+}
+
+// The offsets move only the far edges of the texture: s runs from 0 to TexRepeatS +
+// TexOffsetS, t from 0 to TexRepeatT + TexOffsetT.
+void TPlane::DrawGeometry() {
+    const float w = PlaneWidth / 2;
+    const float h = PlaneHeight / 2;
+    const float s = float(TexRepeatS) + TexOffsetS;
+    const float t = float(TexRepeatT) + TexOffsetT;
+    if (!std::isfinite(w) || !std::isfinite(h) || !std::isfinite(s) || !std::isfinite(t))
+        return;
+    glBegin(GL_QUADS);
+    glNormal3f(0, 0, 1);
+    glTexCoord2f(s, t);
+    glVertex2f(w, h);
+    glTexCoord2f(0, t);
+    glVertex2f(-w, h);
+    glTexCoord2f(0, 0);
+    glVertex2f(-w, -h);
+    glTexCoord2f(s, 0);
+    glVertex2f(w, -h);
+    glEnd();
+}

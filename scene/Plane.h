@@ -1,0 +1,23 @@
+// TPlane: one quad in the z = 0 plane with shifted texture edges, and its 24-byte extension.
+#pragma once
+
+#include "scene/BaseObject.h"
+
+#include <cstdint>
+
+class TPlane : public TBaseObject {
+public:
+    static constexpr int ExtensionSize = 24;
+
+    TPlane();
+    void SaveToStream(std::ostream& out) const override;
+    void LoadFromStream(std::istream& in, const std::string& startDirectory) override;
+    void DrawGeometry() override;
+
+    float TexOffsetS = 0.0f;
+    float TexOffsetT = 0.0f;
+    float PlaneWidth = 1.0f;
+    float PlaneHeight = 1.0f;
+    int32_t TexRepeatS = 1;
+    int32_t TexRepeatT = 1;
+};

@@ -1,0 +1,10 @@
+// TPyramid: the GLUT solid tetrahedron about the origin.
+#pragma once
+
+#include "scene/BaseObject.h"
+
+class TPyramid : public TBaseObject {
+public:
+    TPyramid();
+    void DrawGeometry() override;
+};

@@ -1,0 +1,181 @@
+// TSphere: a latitude-longitude sphere with optional caps, and its 36-byte extension.
+#include "scene/Sphere.h"
+
+#include "cg/CgGeometry.h"
+#include "cg/CgUtils.h"
+#include "scene/ObjectTypes.h"
+#include "scene/RecordBytes.h"
+
+#include <GL/gl.h>
+
+#include <cmath>
+
+namespace {
+// The extension has nine 4-byte slots. The six narrow fields are packed one after another
+// (8-bit angles, 16-bit angles, 8-bit cap kinds) and each slot holds the four packed bytes
+// from its own field on; a reader takes each field from the start of its slot.
+enum TSphereSlot : int {
+    SlotRadius = 0,
+    SlotSlices = 4,
+    SlotStacks = 8,
+    SlotTopAngle = 12,
+    SlotBottomAngle = 16,
+    SlotStartAngle = 20,
+    SlotStopAngle = 24,
+    SlotTopCapKind = 28,
+    SlotBottomCapKind = 32,
+};
+constexpr int PackedNarrowFields = 12; // 8 bytes of fields and 4 zero bytes
+constexpr int PackedOffset[6] = {0, 1, 2, 4, 6, 7};
+
+void SendNormal(const TCGVec4& n) {
+    glNormal3f(n.x, n.y, n.z);
+}
+void SendVertex(const TCGVec4& v) {
+    glVertex3f(v.x, v.y, v.z);
+}
+
+TCGVec4 VecOf(long double x, long double y, long double z) {
+    return MakeVec4(float(x), float(y), float(z));
+}
+} // namespace
+
+struct TSphere::TAngles {
+    long double Top, Bottom, Start, Stop, StepH, StepV;
+};
+
+TSphere::TSphere() {
+    Data.ObjectType = TypeSphere;
+    PlaceAtHome(8, 8, 8);
+}
+
+void TSphere::SaveToStream(std::ostream& out) const {
+    TBaseObject::SaveToStream(out);
+    TRecordBytes packed(PackedNarrowFields);
+    packed.PutInt8(0, TopAngle);
+    packed.PutInt8(1, BottomAngle);
+    packed.PutInt16(2, StartAngle);
+    packed.PutInt16(4, StopAngle);
+    packed.PutUInt8(6, TopCapKind);
+    packed.PutUInt8(7, BottomCapKind);
+
+    TRecordBytes ext(ExtensionSize);
+    ext.PutSingle(SlotRadius, Radius);
+    ext.PutInt32(SlotSlices, Slices);
+    ext.PutInt32(SlotStacks, Stacks);
+    for (int slot = 0; slot < 6; ++slot)
+        for (int i = 0; i < 4; ++i)
+            ext.PutUInt8(SlotTopAngle + 4 * slot + i, packed.Data()[PackedOffset[slot] + i]);
+    ext.WriteTo(out);
+}
+
+void TSphere::LoadFromStream(std::istream& in, const std::string& startDirectory) {
+    TBaseObject::LoadFromStream(in, startDirectory);
+    TRecordBytes ext(ExtensionSize);
+    ext.ReadFrom(in);
+    ext.Get(SlotRadius, Radius);
+    ext.Get(SlotSlices, Slices);
+    ext.Get(SlotStacks, Stacks);
+    ext.Get(SlotTopAngle, TopAngle);
+    ext.Get(SlotBottomAngle, BottomAngle);
+    ext.Get(SlotStartAngle, StartAngle);
+    ext.Get(SlotStopAngle, StopAngle);
+    ext.Get(SlotTopCapKind, TopCapKind);
+    ext.Get(SlotBottomCapKind, BottomCapKind);
+}
+
+void TSphere::DrawGeometry() {
+    // A radius that only a foreign file can hold would put NaN into the renderer's matrix.
+    if (!std::isfinite(Radius))
+        return;
+    glFrontFace(GL_CW);
+    TAngles a;
+    a.Top = DegToRad(TopAngle);
+    a.Bottom = DegToRad(BottomAngle);
+    a.Start = DegToRad(StartAngle);
+    a.Stop = DegToRad(StopAngle);
+    a.StepH = Slices > 0 ? (a.Stop - a.Start) / Slices : 0;
+    a.StepV = Stacks > 0 ? (a.Top - a.Bottom) / Stacks : 0;
+    glScalef(Radius, Radius, Radius);
+    if (Slices > 0) {
+        DrawTopCap(a);
+        DrawBody(a);
+        DrawBottomCap(a);
+    }
+    glFrontFace(GL_CCW);
+}
+
+void TSphere::DrawTopCap(const TAngles& a) const {
+    if (TopAngle >= 90 || (TopCapKind != 1 && TopCapKind != 2))
+        return;
+    long double sinTop, cosTop;
+    SinCos(a.Top, sinTop, cosTop);
+    glBegin(GL_TRIANGLE_FAN);
+    glTexCoord2f(0.5f, 0.5f);
+    glNormal3f(0, -1, 0);
+    SendVertex(VecOf(0, TopCapKind == 2 ? sinTop : 0, 0));
+    TCGVec4 n = MakeVec4(0, -1, 0);
+    for (int i = 0; i <= Slices; ++i) {
+        long double s, c;
+        SinCos(a.Start + i * a.StepH, s, c);
+        const TCGVec4 v = VecOf(cosTop * s, sinTop, cosTop * c);
+        if (TopCapKind == 1)
+            n = VecReject(MakeVec4(0, 1, 0), v);
+        glTexCoord2f(float(s / 2 + 0.5L), float(c / 2 + 0.5L));
+        SendNormal(n);
+        SendVertex(v);
+    }
+    glEnd();
+}
+
+// The t coordinate runs over Stacks - 1 bands, so a single stack has no defined t: a
+// one-stack body is not drawn.
+void TSphere::DrawBody(const TAngles& a) const {
+    if (Stacks < 2)
+        return;
+    for (int j = 0; j < Stacks; ++j) {
+        long double sinPhi, cosPhi, sinPhi2, cosPhi2;
+        SinCos(a.Top - j * a.StepV, sinPhi, cosPhi);
+        SinCos(a.Top - j * a.StepV - a.StepV, sinPhi2, cosPhi2);
+        const float t1 = float(j) / float(Stacks - 1);
+        const float t2 = float(j + 1) / float(Stacks - 1);
+        glBegin(GL_TRIANGLE_STRIP);
+        for (int i = 0; i <= Slices; ++i) {
+            long double s, c;
+            SinCos(a.Start + i * a.StepH, s, c);
+            const float u = float(i) / float(Slices);
+            const TCGVec4 v1 = VecOf(cosPhi * s, sinPhi, cosPhi * c);
+            const TCGVec4 v2 = VecOf(cosPhi2 * s, sinPhi2, cosPhi2 * c);
+            glTexCoord2f(u, t1);
+            SendNormal(v1);
+            SendVertex(v1);
+            glTexCoord2f(u, t2);
+            SendNormal(v2);
+            SendVertex(v2);
+        }
+        glEnd();
+    }
+}
+
+void TSphere::DrawBottomCap(const TAngles& a) const {
+    if (BottomAngle <= -90 || (BottomCapKind != 1 && BottomCapKind != 2))
+        return;
+    long double sinBottom, cosBottom;
+    SinCos(a.Bottom, sinBottom, cosBottom);
+    glBegin(GL_TRIANGLE_FAN);
+    glTexCoord2f(0.5f, 0.5f);
+    glNormal3f(0, -1, 0);
+    SendVertex(VecOf(0, BottomCapKind == 2 ? sinBottom : 0, 0));
+    TCGVec4 n = MakeVec4(0, 1, 0);
+    for (int i = 0; i <= Slices; ++i) {
+        long double s, c;
+        SinCos(a.Stop - i * a.StepH, s, c);
+        const TCGVec4 v = VecOf(cosBottom * s, sinBottom, cosBottom * c);
+        if (BottomCapKind == 1)
+            n = VecReject(MakeVec4(0, -1, 0), v);
+        glTexCoord2f(float(s / 2 + 0.5L), float(c / 2 + 0.5L));
+        SendNormal(n);
+        SendVertex(v);
+    }
+    glEnd();
+}

@@ -1,0 +1,33 @@
+// TSphere: a latitude-longitude sphere with optional caps, and its 36-byte extension.
+#pragma once
+
+#include "scene/BaseObject.h"
+
+#include <cstdint>
+
+class TSphere : public TBaseObject {
+public:
+    static constexpr int ExtensionSize = 36;
+
+    TSphere();
+    void SaveToStream(std::ostream& out) const override;
+    void LoadFromStream(std::istream& in, const std::string& startDirectory) override;
+    // Winds front faces clockwise while drawing and leaves the matrix scaled by Radius.
+    void DrawGeometry() override;
+
+    float Radius = 0.5f;
+    int32_t Slices = 16;
+    int32_t Stacks = 16;
+    int8_t TopAngle = 90;     // degrees
+    int8_t BottomAngle = -90; // degrees
+    int16_t StartAngle = 0;   // degrees
+    int16_t StopAngle = 360;  // degrees
+    uint8_t TopCapKind = 0;   // 0 no cap, 1 fan to the centre, 2 flat disc
+    uint8_t BottomCapKind = 0;
+
+private:
+    struct TAngles;
+    void DrawTopCap(const TAngles& a) const;
+    void DrawBody(const TAngles& a) const;
+    void DrawBottomCap(const TAngles& a) const;
+};

@@ -1,0 +1,21 @@
+// TTorus: a torus in the XY plane about the origin, and its 16-byte extension.
+#pragma once
+
+#include "scene/BaseObject.h"
+
+#include <cstdint>
+
+class TTorus : public TBaseObject {
+public:
+    static constexpr int ExtensionSize = 16;
+
+    TTorus();
+    void SaveToStream(std::ostream& out) const override;
+    void LoadFromStream(std::istream& in, const std::string& startDirectory) override;
+    void DrawGeometry() override;
+
+    int32_t Rings = 25;
+    int32_t Sides = 15;
+    float MinorRadius = 0.2f;
+    float MajorRadius = 0.5f;
+};

@@ -1,0 +1,126 @@
+// Tests that the texture and light settings reach a real OpenGL context.
+#include "cg/CgLight.h"
+#include "cg/CgTexture.h"
+
+#include "support/GlTestContext.h"
+
+#include <gtest/gtest.h>
+
+#include <GL/gl.h>
+
+#include <vector>
+
+namespace {
+GLint TexParameter(GLenum name) {
+    GLint value = -1;
+    glGetTexParameteriv(GL_TEXTURE_2D, name, &value);
+    return value;
+}
+
+std::vector<GLfloat> LightVector(GLenum light, GLenum name) {
+    std::vector<GLfloat> v(4, -1.0f);
+    glGetLightfv(light, name, v.data());
+    return v;
+}
+
+TEST(TextureGl, EnableSendsTheSettingsAndUploadsThePixels) {
+    GlTestContext ctx;
+    struct Case {
+        bool wrapS, wrapT, minLinear, magLinear;
+    } cases[] = {
+        {true, true, false, false}, {false, false, true, true}, {true, false, true, false}};
+    for (const Case& c : cases) {
+        TCGTexture t;
+        t.SetWidth(4);
+        t.SetHeight(2);
+        for (int32_t i = 0; i < t.Count(); ++i)
+            t.SetPixel(i % 4, i / 4, uint32_t(0x01020304u * uint32_t(i + 1)));
+        t.SetWrapS(c.wrapS);
+        t.SetWrapT(c.wrapT);
+        t.SetMinLinear(c.minLinear);
+        t.SetMagLinear(c.magLinear);
+        // Another texture's construction resets the parameters; Enable must send them again.
+        TCGTexture other;
+        other.SetMinLinear(!c.minLinear);
+        t.Enable();
+
+        EXPECT_EQ(TexParameter(GL_TEXTURE_WRAP_S), c.wrapS ? GL_REPEAT : GL_CLAMP);
+        EXPECT_EQ(TexParameter(GL_TEXTURE_WRAP_T), c.wrapT ? GL_REPEAT : GL_CLAMP);
+        EXPECT_EQ(TexParameter(GL_TEXTURE_MIN_FILTER), c.minLinear ? GL_LINEAR : GL_NEAREST);
+        EXPECT_EQ(TexParameter(GL_TEXTURE_MAG_FILTER), c.magLinear ? GL_LINEAR : GL_NEAREST);
+        EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
+
+        GLint width = 0, height = 0;
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+        EXPECT_EQ(width, 4);
+        EXPECT_EQ(height, 2);
+        std::vector<uint8_t> uploaded(4 * 2 * 4, 0);
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, uploaded.data());
+        EXPECT_EQ(std::vector<uint8_t>(t.Data(), t.Data() + 32), uploaded);
+
+        DisableTexturing();
+        EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    }
+}
+
+TEST(TextureGl, ConstructionSetsModulateAndEachSetterTouchesOneParameter) {
+    GlTestContext ctx;
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+    TCGTexture t;
+    GLint mode = 0;
+    glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &mode);
+    EXPECT_EQ(mode, GL_MODULATE);
+
+    t.SetMinLinear(true);
+    t.SetMagLinear(true);
+    t.SetMagLinear(false);
+    EXPECT_EQ(TexParameter(GL_TEXTURE_MAG_FILTER), GL_NEAREST);
+    EXPECT_EQ(TexParameter(GL_TEXTURE_MIN_FILTER), GL_LINEAR);
+}
+
+TEST(LightGl, SettersSendTheirValues) {
+    GlTestContext ctx;
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    TCGLight light(GL_LIGHT0);
+    light.SetAmbient(MakeRGBA(0.3f, 0.3f, 0.3f, 1));
+    light.SetDiffuse(MakeRGBA(0.85f, 0.85f, 0.85f, 1));
+    light.SetSpecular(MakeRGBA(0.05f, 0.05f, 0.05f, 1));
+    EXPECT_EQ(LightVector(GL_LIGHT0, GL_AMBIENT), (std::vector<GLfloat>{0.3f, 0.3f, 0.3f, 1}));
+    EXPECT_EQ(LightVector(GL_LIGHT0, GL_DIFFUSE), (std::vector<GLfloat>{0.85f, 0.85f, 0.85f, 1}));
+    EXPECT_EQ(LightVector(GL_LIGHT0, GL_SPECULAR), (std::vector<GLfloat>{0.05f, 0.05f, 0.05f, 1}));
+
+    light.SetPosition(TCGVec4{400, 200, 500, 1});
+    light.SetInfinite(false);
+    EXPECT_EQ(LightVector(GL_LIGHT0, GL_POSITION), (std::vector<GLfloat>{400, 200, 500, 1}));
+    EXPECT_EQ(light.Position.w, 1.0f);
+    light.SetInfinite(true);
+    EXPECT_EQ(LightVector(GL_LIGHT0, GL_POSITION), (std::vector<GLfloat>{400, 200, 500, 0}));
+    EXPECT_EQ(light.Position.x, 400.0f);
+}
+
+TEST(LightGl, DisableLeavesLightingOn) {
+    GlTestContext ctx;
+    TCGLight light(GL_LIGHT0);
+    light.Enable();
+    EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
+    EXPECT_TRUE(glIsEnabled(GL_LIGHT0));
+    light.Disable();
+    EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
+    EXPECT_FALSE(glIsEnabled(GL_LIGHT0));
+}
+
+TEST(LightGl, ConstructionSendsNothing) {
+    GlTestContext ctx;
+    TCGLight light(GL_LIGHT1);
+    EXPECT_EQ(light.Diffuse.R, 1.0f);
+    EXPECT_EQ(light.Specular.G, 1.0f);
+    // OpenGL still holds its own black defaults for the other lights.
+    EXPECT_EQ(LightVector(GL_LIGHT1, GL_DIFFUSE), (std::vector<GLfloat>{0, 0, 0, 1}));
+    EXPECT_EQ(LightVector(GL_LIGHT1, GL_SPECULAR), (std::vector<GLfloat>{0, 0, 0, 1}));
+    light.SetDiffuse(MakeRGBA(1, 1, 1, 1));
+    EXPECT_EQ(LightVector(GL_LIGHT1, GL_DIFFUSE), (std::vector<GLfloat>{1, 1, 1, 1}));
+}
+} // namespace

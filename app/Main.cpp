@@ -1,0 +1,18 @@
+// Tessarine's program body: the application, the main window, the message loop.
+#include "app/MainForm.h"
+#include "app/QtPrompter.h"
+
+#include <GL/freeglut.h>
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    // freeglut's solid shapes end the process unless glutInit ran once.
+    glutInit(&argc, argv);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Tessarine");
+    TQtPrompter prompter;
+    TMainForm form(prompter);
+    prompter.SetParent(&form);
+    form.showMaximized();
+    return QApplication::exec();
+}

@@ -1,0 +1,26 @@
+// TPrompter: the one seam for everything modal (message boxes, modal dialogs, the beep),
+// so that every command can run under a test without anyone clicking.
+#pragma once
+
+#include <QString>
+
+class QDialog;
+
+enum class TMessageIcon { None, Information, Warning, Critical, Question };
+
+// Message-box buttons and answers; buttons may be combined.
+enum TMessageButton { MessageOk = 0x1, MessageCancel = 0x2, MessageYes = 0x4, MessageNo = 0x8 };
+
+class TPrompter {
+public:
+    virtual ~TPrompter() = default;
+
+    // Shows a modal message box and returns the button the user chose (one of buttons;
+    // MessageCancel, or MessageNo without Cancel, when the box was closed otherwise).
+    virtual int Message(const QString& caption, const QString& text, TMessageIcon icon,
+                        int buttons) = 0;
+    // Runs a dialog modally and returns its result (QDialog::Accepted or Rejected).
+    virtual int RunDialog(QDialog& dialog) = 0;
+    // The system's default beep.
+    virtual void Beep() = 0;
+};

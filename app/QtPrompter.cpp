@@ -1,0 +1,53 @@
+// TQtPrompter: the prompter of the running program, with real boxes and the real beep.
+#include "app/QtPrompter.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+
+namespace {
+QMessageBox::Icon BoxIcon(TMessageIcon icon) {
+    switch (icon) {
+    case TMessageIcon::Information:
+        return QMessageBox::Information;
+    case TMessageIcon::Warning:
+        return QMessageBox::Warning;
+    case TMessageIcon::Critical:
+        return QMessageBox::Critical;
+    case TMessageIcon::Question:
+        return QMessageBox::Question;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+constexpr struct {
+    int Button;
+    QMessageBox::StandardButton Standard;
+} ButtonMap[] = {{MessageOk, QMessageBox::Ok},
+                 {MessageCancel, QMessageBox::Cancel},
+                 {MessageYes, QMessageBox::Yes},
+                 {MessageNo, QMessageBox::No}};
+} // namespace
+
+int TQtPrompter::Message(const QString& caption, const QString& text, TMessageIcon icon,
+                         int buttons) {
+    QMessageBox box(BoxIcon(icon), caption, text, QMessageBox::NoButton, Parent);
+    box.setWindowModality(Qt::ApplicationModal);
+    for (const auto& b : ButtonMap)
+        if (buttons & b.Button)
+            box.addButton(b.Standard);
+    const int chosen = box.exec();
+    for (const auto& b : ButtonMap)
+        if (chosen == b.Standard)
+            return b.Button;
+    return (buttons & MessageCancel) || !(buttons & MessageNo) ? MessageCancel : MessageNo;
+}
+
+int TQtPrompter::RunDialog(QDialog& dialog) {
+    return dialog.exec();
+}
+
+void TQtPrompter::Beep() {
+    QApplication::beep();
+}

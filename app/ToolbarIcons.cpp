@@ -143,26 +143,24 @@ void PaintFlatShaded(QPainter& p) {
     DrawShadedCube(p, CubeBox, P::BlueLight, P::Blue, P::BlueDark, P::BlueEdge);
 }
 
-// A 2 x 2 checker on a cube face, darkened by shade for the face's light.
+// A 3 x 3 checker on a cube face, darkened by shade for the face's light.
 void DrawCheckerFace(QPainter& p, const QPolygonF& face, int shade) {
     p.save();
     p.setTransform(FaceTransform(face), true);
     p.setPen(Qt::NoPen);
-    const QColor light = QColor(0xf0, 0xcf, 0x94).darker(shade);
-    const QColor dark = QColor(0xc8, 0x5a, 0x32).darker(shade);
-    p.setBrush(light);
+    p.setBrush(QColor(0xf8, 0xe6, 0xbc).darker(shade));
     p.drawRect(QRectF(0, 0, 1, 1));
-    p.setBrush(dark);
-    p.drawRect(QRectF(0.5, 0, 0.5, 0.5));
-    p.drawRect(QRectF(0, 0.5, 0.5, 0.5));
+    p.setBrush(QColor(0xd4, 0x62, 0x30).darker(shade));
+    for (int cell = 1; cell < 9; cell += 2)
+        p.drawRect(QRectF((cell % 3) / 3.0, (cell / 3) / 3.0, 1 / 3.0, 1 / 3.0));
     p.restore();
 }
 
 void PaintTextured(QPainter& p) {
     const auto c = CubeCorners(CubeBox);
     DrawCheckerFace(p, CubeTopFace(c), 100);
-    DrawCheckerFace(p, CubeLeftFace(c), 125);
-    DrawCheckerFace(p, CubeRightFace(c), 155);
+    DrawCheckerFace(p, CubeLeftFace(c), 115);
+    DrawCheckerFace(p, CubeRightFace(c), 140);
     p.setPen(Stroke(P::Ink));
     p.setBrush(Qt::NoBrush);
     p.drawPolygon(QPolygonF({c[0], c[1], c[5], c[6], c[7], c[3]}));

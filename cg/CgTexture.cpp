@@ -59,8 +59,8 @@ void ReadExactly(std::FILE* f, void* buffer, size_t size, const std::string& pat
         throw ECGInOutError("Read beyond end of file: " + path);
 }
 
-// The store size of a file header, after power-of-two rounding; the file is refused before
-// anything is allocated when the size cannot be a texture.
+// Refuses a header whose size cannot be a picture, or whose power-of-two store would exceed
+// the largest one allowed, before anything is allocated.
 void CheckStoredSize(int32_t width, int32_t height, const std::string& path) {
     const bool valid = width >= 1 && height >= 1 &&
                        RoundUpToPowerOfTwo(width) * RoundUpToPowerOfTwo(height) <= MaxFilePixels;

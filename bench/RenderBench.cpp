@@ -3,7 +3,7 @@
 // and 2, at 1024 x 768 on the machine's GL (Mesa here).
 #include "app/render/ApplyView.h"
 #include "app/render/RenderScene.h"
-#include "GlTestContext.h"
+#include "support/GlTestContext.h"
 #include "scene/BaseObject.h"
 #include "scene/CreateObject.h"
 #include "scene/ObjectTypes.h"

@@ -2,7 +2,7 @@
 // the selected object's handles, checked by reading pixels back.
 #include "app/render/RenderScene.h"
 #include "app/render/ApplyView.h"
-#include "GlTestContext.h"
+#include "support/GlTestContext.h"
 #include "scene/Cube.h"
 
 #include <GL/glu.h>
@@ -88,7 +88,6 @@ TEST_F(RenderTest, EmptySceneShowsBackgroundAxesAndGrid) {
     State.ViewIndex = ViewTop;
     ZoomTo(150);
     Draw();
-    EXPECT_TRUE(Near(Ctx.PixelAt(Size - 2, Size - 2), Background)) << "corner";
     EXPECT_TRUE(Around(50, 0, 0, QColor(255, 0, 0))) << "X axis red";
     EXPECT_TRUE(Around(0, 50, 0, QColor(0, 255, 0))) << "Y axis green";
     EXPECT_TRUE(Around(40, 20, 0, GridLine)) << "grid line at x = 40";

@@ -1,0 +1,28 @@
+// A prompter for tests: records every box, dialog and beep, and answers from a script
+// instead of waiting for a person.
+#include "support/ScriptedPrompter.h"
+
+#include <QDialog>
+
+int TScriptedPrompter::Message(const QString& caption, const QString& text, TMessageIcon icon,
+                               int buttons) {
+    Messages.push_back({caption, text, icon, buttons});
+    if (!MessageAnswers.empty()) {
+        const int answer = MessageAnswers.front();
+        MessageAnswers.pop_front();
+        return answer;
+    }
+    for (int b : {MessageOk, MessageCancel, MessageYes, MessageNo})
+        if (buttons & b)
+            return b;
+    return MessageCancel;
+}
+
+int TScriptedPrompter::RunDialog(QDialog& dialog) {
+    Dialogs.push_back(dialog.objectName());
+    if (DialogResults.empty())
+        return QDialog::Rejected;
+    const int result = DialogResults.front();
+    DialogResults.pop_front();
+    return result;
+}

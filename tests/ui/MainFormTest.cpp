@@ -1,0 +1,293 @@
+// The main window under a scripted prompter: start-up state, the beta warning, views,
+// zoom, display switches, layout on resize, and the Create buttons.
+#include "app/MainForm.h"
+#include "scene/BaseObject.h"
+#include "support/ScriptedPrompter.h"
+
+#include <GL/freeglut.h>
+#include <memory>
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QOpenGLWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+class MainFormTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TScriptedPrompter> Prompter;
+    std::unique_ptr<TMainForm> Form;
+
+    TEditorState& State() { return Form->State(); }
+    template <typename T = QWidget> T* Find(const char* name) {
+        T* found = Form->findChild<T*>(name);
+        if (!found)
+            qFatal("no control named %s", name);
+        return found;
+    }
+    QToolButton* Button(const char* name) { return Find<QToolButton>(name); }
+    QAction* Item(const char* name) { return Find<QAction>(name); }
+    void ShowForm() {
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+        QCoreApplication::processEvents();
+    }
+
+private slots:
+    void init() {
+        Prompter = std::make_unique<TScriptedPrompter>();
+        Form = std::make_unique<TMainForm>(*Prompter);
+    }
+    void cleanup() {
+        Form.reset();
+        Prompter.reset();
+    }
+
+    void startsWithTheResetSceneOnTheCreatePage() {
+        QCOMPARE(Form->windowTitle(), QString("Tessarine - <noname.cgs>"));
+        QCOMPARE(Find<QTabBar>("TabSet1")->currentIndex(), 3);
+        QCOMPARE(Find<QTabWidget>("PageControl1")->currentWidget()->objectName(),
+                 QString("CreateTab"));
+        for (const char* down : {"btnShaded", "btnSnap", "btnGrid", "btnAxis"})
+            QVERIFY2(Button(down)->isChecked(), down);
+        for (const char* up : {"btnWire", "btnLitWireframe", "btnTextured", "btnAxes"})
+            QVERIFY2(!Button(up)->isChecked(), up);
+        for (const char* off : {"btnCut", "btnCopy", "btnPaste"})
+            QVERIFY2(!Button(off)->isEnabled(), off);
+        for (const char* off : {"mnuCut", "mnuCopy", "mnuPaste"})
+            QVERIFY2(!Item(off)->isEnabled(), off);
+        QCOMPARE(State().ViewIndex, int(ViewDuvu));
+        QCOMPARE(State().RenderMode, int(RenderShaded));
+        QCOMPARE(State().GridSize, 8);
+        QVERIFY(State().ClipboardObject != nullptr);
+        QVERIFY(!State().StartDirectory.empty());
+        QCOMPARE(Prompter->Messages.size(), size_t(0)); // the warning waits for the showing
+    }
+
+    void showsTheBetaWarningOnceWithItsExactLines() {
+        ShowForm();
+        QTRY_COMPARE(Prompter->Messages.size(), size_t(1));
+        const auto& box = Prompter->Messages.front();
+        QCOMPARE(box.Caption, QString("Tessarine"));
+        QCOMPARE(box.Text.split('\n'),
+                 QStringList({"WARNING!", "", "This is a BETA version of Tessarine and",
+                              "may be prone to crashes or lockups", "",
+                              "Please refer to the release notes on",
+                              "known problems and workarounds.", "", "Have a nice day!"}));
+        QCOMPARE(box.Icon, TMessageIcon::Warning);
+        QCOMPARE(box.Buttons, int(MessageOk));
+        Form->hide();
+        Form->show();
+        QTest::qWait(50);
+        QCOMPARE(Prompter->Messages.size(), size_t(1));
+    }
+
+    void viewTabsAndFunctionKeysChooseTheView() {
+        ShowForm();
+        auto* tabs = Find<QTabBar>("TabSet1");
+        Button("btnZoomOut")->click();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+        QCOMPARE(State().ViewIndex, int(ViewTop));
+        QTest::keyClick(Find("Viewport"), Qt::Key_F4);
+        QCOMPARE(State().ViewIndex, int(ViewSide));
+        QCOMPARE(tabs->currentIndex(), 2);
+        QTest::keyClick(Find("edtXPos"), Qt::Key_F3); // the window sees keys first
+        QCOMPARE(State().ViewIndex, int(ViewFront));
+        QCOMPARE(tabs->currentIndex(), 1);
+        QCOMPARE(State().ViewRight, 110.0f); // the zoom stays with a view change
+    }
+
+    void zoomButtonsStepAndBeepAtTheLimits() {
+        for (int i = 0; i < 9; ++i)
+            Button("btnZoomIn")->click();
+        QCOMPARE(State().ViewRight, 10.0f);
+        QCOMPARE(Prompter->Beeps, 0);
+        Button("btnZoomIn")->click();
+        QCOMPARE(State().ViewLeft, -10.0f);
+        QCOMPARE(Prompter->Beeps, 1);
+        for (int i = 0; i < 75; ++i)
+            Button("btnZoomOut")->click();
+        QCOMPARE(State().ViewTop, 750.0f);
+        QCOMPARE(Prompter->Beeps, 2);
+        Button("btnDefaultZoom")->click();
+        QCOMPARE(State().ViewBottom, -100.0f);
+        QCOMPARE(Prompter->Beeps, 2);
+    }
+
+    void rotationAndCentringButtons() {
+        Button("btnRotateLeft")->click();
+        QCOMPARE(State().SceneRotation, 270);
+        Button("btnRotateRight")->click();
+        Button("btnRotateRight")->click();
+        QCOMPARE(State().SceneRotation, 90);
+        auto obj = std::make_shared<TBaseObject>();
+        obj->Data.Position = MakeVec4(40, 40, 0);
+        obj->Data.Size = MakeVec4(16, 16, 16);
+        State().Objects[1] = obj;
+        State().ObjectCount = 1;
+        Button("btnCenter")->click();
+        QCOMPARE(obj->Data.Position.x, -8.0f);
+        QCOMPARE(obj->Data.Position.y, -8.0f);
+    }
+
+    void displaySwitchesSetTheState_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("menuItem");
+        QTest::addColumn<int>("renderMode");
+        QTest::addColumn<int>("gridSize");
+        QTest::newRow("btnWire") << "btnWire" << false << 0 << 8;
+        QTest::newRow("btnLitWireframe") << "btnLitWireframe" << false << 1 << 8;
+        QTest::newRow("btnTextured") << "btnTextured" << false << 3 << 8;
+        QTest::newRow("Textured1") << "Textured1" << true << 3 << 8;
+        QTest::newRow("N21") << "N21" << true << 2 << 2;
+        QTest::newRow("N41") << "N41" << true << 2 << 4;
+        QTest::newRow("N161") << "N161" << true << 2 << 16;
+        QTest::newRow("N321") << "N321" << true << 2 << 32;
+    }
+    void displaySwitchesSetTheState() {
+        QFETCH(QString, control);
+        QFETCH(bool, menuItem);
+        QFETCH(int, renderMode);
+        QFETCH(int, gridSize);
+        const QByteArray name = control.toLatin1();
+        if (menuItem)
+            Item(name)->trigger();
+        else
+            Button(name)->click();
+        QCOMPARE(State().RenderMode, renderMode);
+        QCOMPARE(State().GridSize, gridSize);
+        if (renderMode == RenderTextured)
+            QVERIFY(Button("btnTextured")->isChecked() && !Button("btnShaded")->isChecked());
+        Item("Shaded1")->trigger();
+        QCOMPARE(State().RenderMode, int(RenderShaded));
+        QVERIFY(Button("btnShaded")->isChecked());
+    }
+
+    void toggleButtonsFollowTheirDownState() {
+        Button("btnGrid")->click();
+        Button("btnSnap")->click();
+        Button("btnAxes")->click();
+        Button("btnAxis")->click();
+        QVERIFY(!State().ShowGrid);
+        QVERIFY(!State().SnapToGrid);
+        QVERIFY(State().ShowObjectAxes);
+        QVERIFY(!State().ShowWorldAxes);
+        Button("btnGrid")->click();
+        QVERIFY(State().ShowGrid);
+    }
+
+    void refreshRedrawsWithoutChangingState() {
+        ShowForm();
+        Button("btnZoomIn")->click();
+        Button("btnRotateRight")->click();
+        const TEditorState& s = State();
+        const auto before = std::tuple(s.ViewIndex, s.RenderMode, s.ViewLeft, s.SceneRotation,
+                                       s.GridSize, s.ShowGrid, s.ObjectCount, s.Modified);
+        Button("btnRefresh")->click();
+        Item("Refresh1")->trigger();
+        QCoreApplication::processEvents();
+        QVERIFY(before == std::tuple(s.ViewIndex, s.RenderMode, s.ViewLeft, s.SceneRotation,
+                                     s.GridSize, s.ShowGrid, s.ObjectCount, s.Modified));
+        QCOMPARE(Form->windowTitle(), QString("Tessarine - <noname.cgs>"));
+    }
+
+    void viewMenuShowsThePagesAndAboutRunsThroughThePrompter() {
+        auto* pages = Find<QTabWidget>("PageControl1");
+        const std::pair<const char*, const char*> items[] = {
+            {"ModifyTab1", "ModifyTab"}, {"SelectTab1", "SelectTab"}, {"CreateTab1", "CreateTab"}};
+        for (const auto& [item, page] : items) {
+            Item(item)->trigger();
+            QCOMPARE(pages->currentWidget()->objectName(), QString(page));
+        }
+        Item("AboutTessarine1")->trigger();
+        QCOMPARE(Prompter->Dialogs, std::vector<QString>{"AboutDlg"});
+    }
+
+    void resizingKeepsTabSetAndAssignButtonsInPlace() {
+        ShowForm();
+        auto* pages = Find<QTabWidget>("PageControl1");
+        pages->setCurrentIndex(3);
+        auto* client = Find("ClientArea");
+        auto* tabs = Find("TabSet1");
+        auto* page = Find("TabSheet1");
+        for (QSize size : {QSize(900, 700), QSize(700, 520), QSize(1000, 800)}) {
+            Form->resize(size);
+            QTRY_COMPARE(client->height(), Form->centralWidget()->height());
+            QCoreApplication::processEvents();
+            const QString at = QString("window %1 x %2").arg(size.width()).arg(size.height());
+            QVERIFY2(tabs->geometry().bottom() == client->height() - 1, qPrintable(at));
+            QVERIFY2(tabs->x() == 0, qPrintable(at));
+            QVERIFY2(tabs->width() == client->width() - pages->width(), qPrintable(at));
+            QVERIFY2(pages->geometry().right() == client->width() - 1, qPrintable(at));
+            QCOMPARE(Find("Viewport")->geometry(), QRect(0, 0, tabs->width(), tabs->y()));
+            auto* assign = Find("btnAssign");
+            auto* browser = Find("GroupBox5");
+            QVERIFY2(assign->y() + assign->height() == page->height() - 5, qPrintable(at));
+            QVERIFY2(Find("btnAssignAll")->y() == assign->y(), qPrintable(at));
+            QVERIFY2(browser->y() + browser->height() == assign->y() - 5, qPrintable(at));
+            QVERIFY2(Find("TexTabCtl")->height() == browser->height() - 32, qPrintable(at));
+        }
+    }
+
+    void viewportIsClearedToTheBackgroundGrey() {
+        ShowForm();
+        auto* viewport = Find<QOpenGLWidget>("Viewport");
+        Button("btnGrid")->click();
+        Button("btnAxis")->click();
+        const QImage frame = viewport->grabFramebuffer();
+        QVERIFY(!frame.isNull());
+        for (QPoint p : {QPoint(2, 2), QPoint(frame.width() - 3, frame.height() - 3)}) {
+            const QColor c = frame.pixelColor(p);
+            QVERIFY2(qAbs(c.red() - 202) <= 2 && qAbs(c.green() - 202) <= 2 &&
+                         qAbs(c.blue() - 202) <= 2,
+                     qPrintable(QString("pixel %1,%2 is %3").arg(p.x()).arg(p.y()).arg(c.name())));
+        }
+    }
+
+    void createButtonAddsAnObjectAndShowsTheModifyPage() {
+        Find<QAbstractButton>("btnCube")->click();
+        QCOMPARE(State().ObjectCount, 1);
+        QCOMPARE(State().Objects[1]->Data.Name, std::string("Cube0"));
+        QCOMPARE(State().SelectedIndex, 1);
+        QCOMPARE(Find<QTabWidget>("PageControl1")->currentWidget()->objectName(),
+                 QString("ModifyTab"));
+        QVERIFY(Item("mnuCut")->isEnabled());
+        QVERIFY(Button("btnCopy")->isEnabled());
+        QVERIFY(!Item("mnuPaste")->isEnabled());
+        QVERIFY(Prompter->Messages.empty());
+    }
+
+    void createButtonOnAFullSceneSaysSoAndChangesNothing() {
+        for (int i = 1; i <= MaxObjects; ++i)
+            State().Objects[i] = std::make_shared<TBaseObject>();
+        State().ObjectCount = MaxObjects;
+        Find<QAbstractButton>("btnSphere")->click();
+        QCOMPARE(State().ObjectCount, MaxObjects);
+        QCOMPARE(State().SelectedIndex, 0);
+        QVERIFY(!State().Modified);
+        QCOMPARE(Find<QTabWidget>("PageControl1")->currentIndex(), 0);
+        QCOMPARE(Prompter->Messages.size(), size_t(1));
+        QCOMPARE(Prompter->Messages[0].Caption, QString("Tessarine"));
+        QCOMPARE(Prompter->Messages[0].Text,
+                 QString("The scene already holds 99 objects, the most it can hold."));
+    }
+
+    void exitClosesTheWindow() {
+        ShowForm();
+        Item("Exit1")->trigger();
+        QVERIFY(!Form->isVisible());
+    }
+};
+
+int main(int argc, char** argv) {
+    glutInit(&argc, argv);
+    QApplication app(argc, argv);
+    MainFormTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "MainFormTest.moc"

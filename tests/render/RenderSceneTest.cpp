@@ -2,8 +2,9 @@
 // the selected object's handles, checked by reading pixels back.
 #include "app/render/RenderScene.h"
 #include "app/render/ApplyView.h"
-#include "support/GlTestContext.h"
+#include "cg/CgTexture.h"
 #include "scene/Cube.h"
+#include "support/GlTestContext.h"
 
 #include <GL/glu.h>
 #include <gtest/gtest.h>
@@ -151,6 +152,32 @@ TEST_F(RenderTest, FlatShadedFillsWithTheLitColour) {
     EXPECT_GT(c.red(), c.green());
     EXPECT_NEAR(double(c.red()) / c.green(), 2.0, 0.15);
     EXPECT_GT(c.blue(), int(0.6 * 0.5 * 255));
+}
+
+TEST_F(RenderTest, TextureShowsOnlyInTexturedMode) {
+    State.ViewIndex = ViewTop;
+    State.ShowGrid = State.ShowWorldAxes = false;
+    TCube& cube = AddCube(1, 1, 1);
+    cube.Texture = std::make_unique<TCGTexture>();
+    cube.Texture->SetWidth(2);
+    cube.Texture->SetHeight(2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x)
+            cube.Texture->SetPixel(x, y, ColorIntToPixel(0x0000FF, 255)); // red
+    cube.Data.Textured = true;
+    ZoomTo(20);
+
+    State.RenderMode = RenderShaded;
+    Draw();
+    const QColor plain = At(CX, CY, 16);
+    EXPECT_NEAR(plain.red(), plain.green(), 3) << "plain lit white";
+
+    State.RenderMode = RenderTextured;
+    Draw();
+    const QColor textured = At(CX, CY, 16);
+    EXPECT_GT(textured.red(), 150);
+    EXPECT_LT(textured.green(), 20) << "red texel modulates the lit white";
+    EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D)) << "texturing is off after the pass";
 }
 
 TEST_F(RenderTest, SelectedObjectShowsMagentaHandles) {

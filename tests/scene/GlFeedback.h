@@ -1,0 +1,51 @@
+// Captures the vertices that a drawing routine sends, through OpenGL's feedback mode.
+#pragma once
+
+#include <GL/gl.h>
+
+#include <functional>
+#include <vector>
+
+struct FeedbackVertex {
+    float X, Y, Z; // window coordinates
+    float S, T;    // texture coordinates
+};
+
+struct FeedbackResult {
+    std::vector<FeedbackVertex> Vertices;
+    int Polygons = 0;
+    bool Overflow = false;
+};
+
+// Each vertex of GL_3D_COLOR_TEXTURE in RGBA mode is 3 + 4 + 4 floats.
+inline FeedbackResult CaptureFeedback(const std::function<void()>& draw,
+                                      size_t capacity = 1 << 20) {
+    std::vector<GLfloat> buffer(capacity);
+    glFeedbackBuffer(GLsizei(buffer.size()), GL_3D_COLOR_TEXTURE, buffer.data());
+    glRenderMode(GL_FEEDBACK);
+    draw();
+    const GLint count = glRenderMode(GL_RENDER);
+    FeedbackResult result;
+    result.Overflow = count < 0;
+    for (GLint i = 0; i < count;) {
+        const auto token = GLint(buffer[size_t(i++)]);
+        int vertices = 0;
+        if (token == GL_POLYGON_TOKEN) {
+            vertices = GLint(buffer[size_t(i++)]);
+            ++result.Polygons;
+        } else if (token == GL_LINE_TOKEN || token == GL_LINE_RESET_TOKEN) {
+            vertices = 2;
+        } else if (token == GL_POINT_TOKEN || token == GL_BITMAP_TOKEN ||
+                   token == GL_DRAW_PIXEL_TOKEN || token == GL_COPY_PIXEL_TOKEN) {
+            vertices = 1;
+        } else if (token == GL_PASS_THROUGH_TOKEN) {
+            ++i;
+            continue;
+        }
+        for (int v = 0; v < vertices; ++v, i += 11) {
+            const GLfloat* p = &buffer[size_t(i)];
+            result.Vertices.push_back({p[0], p[1], p[2], p[7], p[8]});
+        }
+    }
+    return result;
+}

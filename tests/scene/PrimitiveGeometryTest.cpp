@@ -1,0 +1,291 @@
+// Geometry of the twelve primitives in a real GL context: no errors, the matrix and front
+// face they leave, what they emit, and foreign field values that must not break drawing.
+#include "GlFeedback.h"
+
+#include "scene/Cone.h"
+#include "scene/Cube.h"
+#include "scene/Cylinder.h"
+#include "scene/Disc.h"
+#include "scene/ObjectTypes.h"
+#include "scene/Plane.h"
+#include "scene/Sphere.h"
+#include "scene/Torus.h"
+
+#include "support/GlTestContext.h"
+
+#include <GL/glu.h>
+#include <gtest/gtest.h>
+
+#include <QColor>
+
+#include <array>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <ostream>
+
+namespace {
+
+constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float Inf = std::numeric_limits<float>::infinity();
+
+// Unit space from -1 to 1 fills the 64 x 64 view, looking down -z; depth -10..10.
+class GeometryTest : public testing::Test {
+protected:
+    void SetUp() override {
+        glViewport(0, 0, Ctx.Width(), Ctx.Height());
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(-1, 1, -1, 1, -10, 10);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glColor3f(1, 1, 1);
+        glFrontFace(GL_CCW);
+    }
+
+    static std::array<float, 16> ModelView() {
+        std::array<float, 16> m{};
+        glGetFloatv(GL_MODELVIEW_MATRIX, m.data());
+        return m;
+    }
+    static GLint FrontFace() {
+        GLint face = 0;
+        glGetIntegerv(GL_FRONT_FACE, &face);
+        return face;
+    }
+    // Unit-space point of a feedback vertex under the identity model-view.
+    static std::array<float, 3> UnitPoint(const FeedbackVertex& v) {
+        return {v.X / 32 - 1, v.Y / 32 - 1, -10 * (2 * v.Z - 1)};
+    }
+
+    GlTestContext Ctx;
+};
+
+struct TDrawCase {
+    int TypeId;
+    std::array<float, 16> Matrix;
+    int ProbeX, ProbeY; // a pixel the shape covers
+};
+
+void PrintTo(const TDrawCase& c, std::ostream* os) {
+    *os << TypeName(c.TypeId);
+}
+
+constexpr std::array<float, 16> Identity = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+constexpr std::array<float, 16> CubeShift = {1, 0, 0, 0, 0,     1,     0, 0,
+                                             0, 0, 1, 0, -0.5f, -0.5f, 0, 1};
+constexpr std::array<float, 16> HalfScale = {0.5f, 0, 0,    0, 0, 0.5f, 0, 0,
+                                             0,    0, 0.5f, 0, 0, 0,    0, 1};
+
+class DrawAllTest : public GeometryTest, public testing::WithParamInterface<TDrawCase> {};
+
+TEST_P(DrawAllTest, DrawsWithoutErrorLeavingDocumentedMatrixAndFrontFace) {
+    const TDrawCase c = GetParam();
+    auto object = NewObjectOfType(c.TypeId);
+    ASSERT_TRUE(object);
+    object->DrawGeometry();
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    EXPECT_EQ(FrontFace(), GL_CCW);
+    const auto m = ModelView();
+    for (int i = 0; i < 16; ++i)
+        EXPECT_NEAR(m[size_t(i)], c.Matrix[size_t(i)], 1e-6) << "matrix element " << i;
+    EXPECT_GT(Ctx.PixelAt(c.ProbeX, c.ProbeY).red(), 200) << "the shape was drawn";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllClasses, DrawAllTest,
+    testing::Values(
+        TDrawCase{TypeCube, CubeShift, 32, 32}, TDrawCase{TypeSphere, HalfScale, 32, 32},
+        TDrawCase{TypeCone, Identity, 32, 32}, TDrawCase{TypeCylinder, Identity, 32, 32},
+        TDrawCase{TypeTorus, Identity, 48, 32}, TDrawCase{TypeDisc, Identity, 32, 32},
+        TDrawCase{TypeIcosahedron, Identity, 32, 32}, TDrawCase{TypeOctahedron, Identity, 32, 32},
+        TDrawCase{TypePyramid, Identity, 32, 32}, TDrawCase{TypeDodecahedron, Identity, 32, 32},
+        TDrawCase{TypePlane, Identity, 32, 32}, TDrawCase{TypeTeapot, Identity, 32, 32}),
+    [](const auto& info) { return TypeName(info.param.TypeId); });
+
+TEST_F(GeometryTest, CubeTopFaceTilesItsTextureByHorzAndVertTiling) {
+    TCube cube;
+    cube.Data.HorzTiling = 2;
+    cube.Data.VertTiling = 3;
+    glEnable(GL_CULL_FACE); // seen from +z only the top face faces the viewer
+    const FeedbackResult f = CaptureFeedback([&] { cube.DrawGeometry(); });
+    glDisable(GL_CULL_FACE);
+    ASSERT_FALSE(f.Vertices.empty());
+    for (const FeedbackVertex& v : f.Vertices) {
+        const auto p = UnitPoint(v);
+        EXPECT_NEAR(p[2], 1, 1e-3) << "top face at z = 1";
+        EXPECT_FLOAT_EQ(v.S, p[0] > 0 ? 2 : 0);
+        EXPECT_FLOAT_EQ(v.T, p[1] > 0 ? 3 : 0);
+    }
+}
+
+TEST_F(GeometryTest, PlaneOffsetsMoveOnlyTheFarTextureEdges) {
+    TPlane plane;
+    plane.TexOffsetS = 0.5f;
+    const FeedbackResult f = CaptureFeedback([&] { plane.DrawGeometry(); });
+    ASSERT_FALSE(f.Vertices.empty());
+    for (const FeedbackVertex& v : f.Vertices) {
+        const auto p = UnitPoint(v);
+        EXPECT_NEAR(std::abs(p[0]), 0.5f, 1e-4);
+        EXPECT_FLOAT_EQ(v.S, p[0] > 0 ? 1.5f : 0);
+        EXPECT_FLOAT_EQ(v.T, p[1] > 0 ? 1 : 0);
+    }
+}
+
+TEST_F(GeometryTest, SphereVerticesLieOnTheRadiusFromPoleToPole) {
+    TSphere sphere;
+    const FeedbackResult f = CaptureFeedback([&] { sphere.DrawGeometry(); });
+    ASSERT_FALSE(f.Vertices.empty());
+    float minY = 1, maxY = -1;
+    for (const FeedbackVertex& v : f.Vertices) {
+        const auto p = UnitPoint(v);
+        EXPECT_NEAR(std::hypot(p[0], p[1], p[2]), 0.5f, 2e-3);
+        minY = std::min(minY, p[1]);
+        maxY = std::max(maxY, p[1]);
+    }
+    EXPECT_NEAR(minY, -0.5f, 1e-3);
+    EXPECT_NEAR(maxY, 0.5f, 1e-3);
+}
+
+TEST_F(GeometryTest, SphereFlatTopCapClosesTheCutAtItsAngle) {
+    TSphere sphere;
+    sphere.TopAngle = 30;
+    sphere.TopCapKind = 2;
+    const FeedbackResult f = CaptureFeedback([&] { sphere.DrawGeometry(); });
+    const float capY = 0.5f * std::sin(30 * float(M_PI) / 180);
+    bool centre = false;
+    for (const FeedbackVertex& v : f.Vertices) {
+        const auto p = UnitPoint(v);
+        EXPECT_LE(p[1], capY + 1e-3);
+        centre |= std::hypot(p[0], p[1] - capY, p[2]) < 2e-3;
+    }
+    EXPECT_TRUE(centre) << "the flat cap's centre vertex (0, sin 30, 0) is emitted";
+}
+
+TEST_F(GeometryTest, TorusVerticesLieOnTheTube) {
+    TTorus torus;
+    const FeedbackResult f = CaptureFeedback([&] { torus.DrawGeometry(); });
+    ASSERT_FALSE(f.Vertices.empty());
+    for (const FeedbackVertex& v : f.Vertices) {
+        const auto p = UnitPoint(v);
+        EXPECT_NEAR(std::hypot(std::hypot(p[0], p[1]) - 0.5f, p[2]), 0.2f, 2e-3);
+    }
+}
+
+// The bottom disc has Stacks / CylinderHeight x BottomRadius loops, ties to even.
+TEST_F(GeometryTest, ConeBottomDiscLoopCountRoundsHalfToEven) {
+    struct TLoops {
+        int Stacks;
+        float Height, Radius;
+        int Loops;
+    };
+    for (const TLoops c : {TLoops{16, 1, 0.5f, 8}, TLoops{17, 1, 0.5f, 8}, TLoops{15, 1, 0.5f, 8},
+                           TLoops{19, 1, 0.5f, 10}, TLoops{16, 2, 0.5f, 4}}) {
+        SCOPED_TRACE(c.Stacks);
+        TCone cone;
+        cone.Sections = TCone::BottomSection;
+        cone.Stacks = c.Stacks;
+        cone.CylinderHeight = c.Height;
+        cone.BottomRadius = c.Radius;
+        const FeedbackResult drawn = CaptureFeedback([&] { cone.DrawGeometry(); });
+        const FeedbackResult expected = CaptureFeedback([&] {
+            GLUquadric* q = gluNewQuadric();
+            gluQuadricOrientation(q, GLU_INSIDE);
+            gluDisk(q, 0, c.Radius, cone.Slices, c.Loops);
+            gluDeleteQuadric(q);
+        });
+        EXPECT_EQ(drawn.Vertices.size(), expected.Vertices.size());
+        EXPECT_EQ(drawn.Polygons, expected.Polygons);
+    }
+}
+
+struct TDegenerateCase {
+    const char* Name;
+    int TypeId;
+    std::function<void(TBaseObject&)> Spoil;
+    bool DrawsNothing;
+};
+
+void PrintTo(const TDegenerateCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+template <class T> std::function<void(TBaseObject&)> Spoil(std::function<void(T&)> f) {
+    return [f](TBaseObject& o) { f(static_cast<T&>(o)); };
+}
+
+class DegenerateTest : public GeometryTest, public testing::WithParamInterface<TDegenerateCase> {};
+
+TEST_P(DegenerateTest, ForeignFieldValuesDrawWithoutErrorOrNaNMatrix) {
+    const TDegenerateCase& c = GetParam();
+    auto object = NewObjectOfType(c.TypeId);
+    c.Spoil(*object);
+    const FeedbackResult f = CaptureFeedback([&] { object->DrawGeometry(); });
+    glLoadIdentity();
+    object->DrawGeometry();
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    EXPECT_EQ(FrontFace(), GL_CCW);
+    for (float e : ModelView())
+        EXPECT_TRUE(std::isfinite(e));
+    if (c.DrawsNothing) {
+        EXPECT_EQ(f.Vertices.size(), 0u);
+    }
+    for (const FeedbackVertex& v : f.Vertices)
+        EXPECT_TRUE(std::isfinite(v.X) && std::isfinite(v.Y) && std::isfinite(v.S));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ForeignValues, DegenerateTest,
+    testing::Values(
+        TDegenerateCase{"SphereNoSlices", TypeSphere, Spoil<TSphere>([](auto& s) { s.Slices = 0; }),
+                        true},
+        TDegenerateCase{"SphereNegativeSlices", TypeSphere,
+                        Spoil<TSphere>([](auto& s) { s.Slices = -4; }), true},
+        TDegenerateCase{"SphereNoStacks", TypeSphere, Spoil<TSphere>([](auto& s) { s.Stacks = 0; }),
+                        true},
+        TDegenerateCase{"SphereOneStack", TypeSphere, Spoil<TSphere>([](auto& s) { s.Stacks = 1; }),
+                        true},
+        TDegenerateCase{"SphereOneStackWithCap", TypeSphere, Spoil<TSphere>([](auto& s) {
+                            s.Stacks = 1;
+                            s.TopAngle = 0;
+                            s.TopCapKind = 1;
+                        }),
+                        false},
+        TDegenerateCase{"SphereNaNRadius", TypeSphere,
+                        Spoil<TSphere>([](auto& s) { s.Radius = NaN; }), true},
+        TDegenerateCase{"SphereInfiniteRadius", TypeSphere,
+                        Spoil<TSphere>([](auto& s) { s.Radius = Inf; }), true},
+        TDegenerateCase{"ConeNoSlices", TypeCone, Spoil<TCone>([](auto& c) { c.Slices = 0; }),
+                        true},
+        TDegenerateCase{"ConeNoHeight", TypeCone,
+                        Spoil<TCone>([](auto& c) { c.CylinderHeight = 0; }), false},
+        TDegenerateCase{"ConeNegativeStacks", TypeCone,
+                        Spoil<TCone>([](auto& c) { c.Stacks = -2; }), true},
+        TDegenerateCase{"ConeNaNRadius", TypeCone,
+                        Spoil<TCone>([](auto& c) { c.BottomRadius = NaN; }), true},
+        TDegenerateCase{"CylinderNoHeight", TypeCylinder,
+                        Spoil<TCylinder>([](auto& c) { c.CylinderHeight = 0; }), false},
+        TDegenerateCase{"CylinderInfiniteHeight", TypeCylinder,
+                        Spoil<TCylinder>([](auto& c) { c.CylinderHeight = Inf; }), true},
+        TDegenerateCase{"CylinderNaNTopRadius", TypeCylinder,
+                        Spoil<TCylinder>([](auto& c) { c.TopRadius = NaN; }), false},
+        TDegenerateCase{"TorusNoRings", TypeTorus, Spoil<TTorus>([](auto& t) { t.Rings = 0; }),
+                        true},
+        TDegenerateCase{"TorusNegativeSides", TypeTorus,
+                        Spoil<TTorus>([](auto& t) { t.Sides = -1; }), true},
+        TDegenerateCase{"TorusNaNRadius", TypeTorus,
+                        Spoil<TTorus>([](auto& t) { t.MinorRadius = NaN; }), true},
+        TDegenerateCase{"DiscNoLoops", TypeDisc, Spoil<TDisk>([](auto& d) { d.Loops = 0; }), true},
+        TDegenerateCase{"DiscNoSlices", TypeDisc, Spoil<TDisk>([](auto& d) { d.Slices = 0; }),
+                        true},
+        TDegenerateCase{"DiscNaNSweep", TypeDisc, Spoil<TDisk>([](auto& d) { d.SweepAngle = NaN; }),
+                        true},
+        TDegenerateCase{"PlaneNaNWidth", TypePlane,
+                        Spoil<TPlane>([](auto& p) { p.PlaneWidth = NaN; }), true},
+        TDegenerateCase{"PlaneInfiniteOffset", TypePlane,
+                        Spoil<TPlane>([](auto& p) { p.TexOffsetS = Inf; }), true}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+} // namespace

@@ -140,14 +140,16 @@ QWidget* BuildTexturesPage() {
 
     QGroupBox* browser = Group(page, "GroupBox5", "Browser", 5, 152, 225, 177);
     auto* tabs = Place(new TTabControl(browser), "TexTabCtl", 8, 16, 209, 153);
+    QPalette black;
+    black.setColor(QPalette::Window, Qt::black);
     auto* scroll = new QScrollArea;
     scroll->setObjectName("ScrollBox1");
-    scroll->setBackgroundRole(QPalette::Dark);
-    scroll->setStyleSheet("QScrollArea#ScrollBox1 { background: black; }");
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidgetResizable(false);
+    scroll->viewport()->setPalette(black);
     auto* view = new QWidget;
     view->setObjectName("TexView");
+    view->setPalette(black);
     view->resize(181, 85);
     scroll->setWidget(view);
     tabs->SetClient(scroll);

@@ -1,0 +1,82 @@
+// Starts the real program under the display, answers the beta warning, closes the main
+// window from its File menu and checks that the program ends cleanly.
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+
+class TessarineE2ETest : public QObject {
+    Q_OBJECT
+
+private:
+    // Runs xdotool and returns its output, or an empty string when it failed.
+    static QString XDo(const QStringList& args, int timeoutMs = 5000) {
+        QProcess xdo;
+        xdo.start("xdotool", args);
+        if (!xdo.waitForFinished(timeoutMs)) {
+            xdo.kill();
+            xdo.waitForFinished();
+            return {};
+        }
+        if (xdo.exitStatus() != QProcess::NormalExit || xdo.exitCode() != 0)
+            return {};
+        return QString::fromLocal8Bit(xdo.readAllStandardOutput()).trimmed();
+    }
+
+    // The first visible window whose title matches pattern, waiting up to timeoutMs.
+    static QString WaitForWindow(const QString& pattern, int timeoutMs) {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < timeoutMs) {
+            const QString ids = XDo({"search", "--onlyvisible", "--name", pattern});
+            if (!ids.isEmpty())
+                return ids.split('\n').first();
+            QTest::qWait(200);
+        }
+        return {};
+    }
+
+    static void PressKeysIn(const QString& window, const QStringList& keys) {
+        XDo({"windowfocus", "--sync", window});
+        for (const QString& key : keys) {
+            XDo({"key", "--clearmodifiers", key});
+            QTest::qWait(300);
+        }
+    }
+
+private slots:
+    void startsWarnsAndClosesCleanly() {
+        if (QStandardPaths::findExecutable("xdotool").isEmpty())
+            QSKIP("xdotool is not installed");
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            QSKIP("no X display");
+
+        QProcess program;
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.start(TESSARINE_BINARY, {});
+        QVERIFY2(program.waitForStarted(), "the program did not start");
+
+        const QString warning = WaitForWindow("^Tessarine$", 30000);
+        QVERIFY2(!warning.isEmpty(), "the beta warning did not come up");
+        PressKeysIn(warning, {"Return"});
+
+        const QString main = WaitForWindow("^Tessarine - <noname\\.cgs>$", 10000);
+        QVERIFY2(!main.isEmpty(), "the main window is not showing its title");
+        QVERIFY2(WaitForWindow("^Tessarine$", 500).isEmpty(), "the warning is still up");
+
+        PressKeysIn(main, {"alt+f", "x"}); // File > Exit
+        // The events processed while waiting may already have seen the program end.
+        const bool ended =
+            program.state() == QProcess::NotRunning || program.waitForFinished(15000);
+        if (!ended) {
+            program.kill();
+            program.waitForFinished();
+        }
+        QVERIFY2(ended, "the program did not end after File > Exit");
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TessarineE2ETest)
+#include "TessarineE2ETest.moc"

@@ -1,18 +1,24 @@
 // The main window under a scripted prompter: start-up state, the beta warning, views,
 // zoom, display switches, layout on resize, and the Create buttons.
 #include "app/MainForm.h"
+#include "app/Splash.h"
 #include "scene/BaseObject.h"
 #include "support/ScriptedPrompter.h"
 
+#include <functional>
 #include <GL/freeglut.h>
 #include <memory>
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QOpenGLWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 class MainFormTest : public QObject {
@@ -274,6 +280,175 @@ private slots:
         QCOMPARE(Prompter->Messages[0].Caption, QString("Tessarine"));
         QCOMPARE(Prompter->Messages[0].Text,
                  QString("The scene already holds 99 objects, the most it can hold."));
+    }
+
+    void toolbarHoldsEveryButtonInOrderWithHintAndStyle() {
+        struct TButton {
+            const char* Name;
+            const char* Hint; // null for a separator
+            bool Check;
+        };
+        const TButton expected[] = {
+            {"ToolButton1", nullptr, false},
+            {"btnNew", "New", false},
+            {"btnOpen", "Open", false},
+            {"btnSave", "Save", false},
+            {"ToolButton2", nullptr, false},
+            {"btnCut", "Cut", false},
+            {"btnCopy", "Copy", false},
+            {"btnPaste", "Paste", false},
+            {"ToolButton3", nullptr, false},
+            {"btnWire", "Wireframe", true},
+            {"btnLitWireframe", "Lit Wireframe", true},
+            {"btnShaded", "Flat Shaded", true},
+            {"btnTextured", "Textured", true},
+            {"ToolButton4", nullptr, false},
+            {"btnRefresh", "Refresh", false},
+            {"ToolButton5", nullptr, false},
+            {"btnSnap", "Snap to Grid", true},
+            {"btnGrid", "Show Grid", true},
+            {"ToolButton6", "Grid Size", false},
+            {"btnAxes", "Show Axes", true},
+            {"btnAxis", "", true},
+            {"ToolButton7", nullptr, false},
+            {"btnZoomIn", "Zoom In", false},
+            {"btnZoomOut", "Zoom Out", false},
+            {"btnDefaultZoom", "Default Zoom", false},
+            {"ToolButton9", nullptr, false},
+            {"btnRotateLeft", "Rotate Scene Left", false},
+            {"btnRotateRight", "Rotate Scene Right", false},
+            {"btnCenter", "Center Objects in Scene", false},
+        };
+        auto* bar = Find<QToolBar>("ToolBar1");
+        const QList<QAction*> actions = bar->actions();
+        QCOMPARE(actions.size(), qsizetype(std::size(expected)));
+        for (int i = 0; i < actions.size(); ++i) {
+            const TButton& want = expected[i];
+            if (!want.Hint) {
+                QVERIFY2(actions[i]->isSeparator(), want.Name);
+                QCOMPARE(actions[i]->objectName(), QString(want.Name));
+                continue;
+            }
+            auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(actions[i]));
+            QVERIFY2(button, want.Name);
+            QCOMPARE(button->objectName(), QString(want.Name));
+            QCOMPARE(button->toolTip(), QString(want.Hint));
+            QCOMPARE(button->isCheckable(), want.Check);
+            QVERIFY2(!button->icon().isNull(), want.Name);
+        }
+        auto* gridSize = Button("ToolButton6");
+        QVERIFY(gridSize->menu());
+        QCOMPARE(gridSize->menu()->objectName(), QString("PopupMenu1"));
+        QStringList sizes;
+        for (QAction* item : gridSize->menu()->actions())
+            sizes << item->objectName() + "=" + item->text();
+        QCOMPARE(sizes, QStringList({"N21=2", "N41=4", "N81=8", "N161=16", "N321=32"}));
+        // The render-mode buttons are one group: pressing one lets the others up.
+        Button("btnWire")->click();
+        QVERIFY(!Button("btnShaded")->isChecked());
+        Button("btnWire")->click();
+        QVERIFY(Button("btnWire")->isChecked());
+    }
+
+    void mainMenuHoldsEveryItemWithCaptionAndShortcut() {
+        // name=caption[=shortcut]; "-name" is a separator, ">name=caption" a sub-menu.
+        const QStringList expected = {
+            "File1=&File",
+            "New1=&New",
+            "Open1=&Open...",
+            "Save1=&Save",
+            "SaveAs1=Save &As...",
+            "-N4",
+            ">Export1=&Export",
+            "Bitmap1=&Bitmap",
+            "-N3",
+            "Exit1=E&xit",
+            "Edit1=&Edit",
+            "mnuCut=&Cut=Ctrl+X",
+            "mnuCopy=C&opy=Ctrl+C",
+            "mnuPaste=&Paste=Ctrl+V",
+            "-N2",
+            "Undo1=&Undo=Ctrl+Z",
+            "View1=&View",
+            "CreateTab1=&Create Tab",
+            "ModifyTab1=&Modify Tab",
+            "SelectTab1=&Select Tab",
+            "-N1",
+            "Shaded1=S&haded",
+            "Textured1=&Textured",
+            "-N27",
+            "Refresh1=&Refresh",
+            "Help1=&Help",
+            "AboutTessarine1=&About Tessarine...",
+        };
+        QStringList got;
+        std::function<void(QMenu*)> walk = [&](QMenu* menu) {
+            for (QAction* item : menu->actions()) {
+                if (item->isSeparator()) {
+                    got << "-" + item->objectName();
+                } else if (item->menu()) {
+                    got << ">" + item->menu()->objectName() + "=" + item->text();
+                    walk(item->menu());
+                } else {
+                    QString entry = item->objectName() + "=" + item->text();
+                    if (!item->shortcut().isEmpty())
+                        entry += "=" + item->shortcut().toString();
+                    got << entry;
+                }
+            }
+        };
+        QCOMPARE(Form->menuBar()->objectName(), QString("MainMenu1"));
+        for (QAction* top : Form->menuBar()->actions()) {
+            got << top->menu()->objectName() + "=" + top->text();
+            walk(top->menu());
+        }
+        QCOMPARE(got, expected);
+    }
+
+    void pagesAndViewTabsCarryTheirCaptions() {
+        auto* pages = Find<QTabWidget>("PageControl1");
+        QStringList got;
+        for (int i = 0; i < pages->count(); ++i)
+            got << pages->widget(i)->objectName() + "=" + pages->tabText(i);
+        QCOMPARE(got, QStringList({"CreateTab=Create", "ModifyTab=Modify", "SelectTab=Select",
+                                   "TabSheet1=Textures"}));
+        auto* tabs = Find<QTabBar>("TabSet1");
+        QStringList views;
+        for (int i = 0; i < tabs->count(); ++i)
+            views << tabs->tabText(i);
+        QCOMPARE(views, QStringList({"Top View", "Front View", "Side View", "Duvu View"}));
+        const char* primitives[] = {"btnCube",  "btnSphere", "btnCone",  "btnCylinder",
+                                    "btnTorus", "btnDisc",   "btnIcosa", "btnOcta",
+                                    "btnTetra", "btnDodeca", "btnPlane", "btnTeapot"};
+        for (int i = 0; i < 12; ++i)
+            QCOMPARE(Find(primitives[i])->pos(), QPoint(8 + (i % 3) * 72, 16 + (i / 3) * 32));
+        QCOMPARE(Find<QAbstractButton>("btnTetra")->text(), QString("Pyramid"));
+    }
+
+    void splashWindowShowsTheVersionAndClosesOnAPress() {
+        QPixmap picture(639, 426);
+        picture.fill(Qt::darkBlue);
+        for (int press = 0; press < 3; ++press) {
+            TSplashWindow splash(picture);
+            QCOMPARE(splash.objectName(), QString("SplashWindow"));
+            QVERIFY(splash.windowFlags() & Qt::FramelessWindowHint);
+            QVERIFY(splash.windowFlags() & Qt::WindowStaysOnTopHint);
+            auto* version = splash.findChild<QLabel*>("Label2");
+            QVERIFY(version);
+            QCOMPARE(version->text(), QString("Version 0.99b2"));
+            QCOMPARE(version->pos(), QPoint(525, 40));
+            splash.ShowNow();
+            QVERIFY(QTest::qWaitForWindowExposed(&splash));
+            QCOMPARE(splash.size(), QSize(639, 426));
+            if (press == 0)
+                QTest::keyClick(&splash, Qt::Key_Space);
+            else if (press == 1)
+                QTest::mouseClick(&splash, Qt::LeftButton, {}, QPoint(600, 400));
+            else
+                QTest::mouseClick(splash.findChild<QLabel*>("Image1"), Qt::LeftButton, {},
+                                  QPoint(10, 10));
+            QVERIFY2(!splash.isVisible(), qPrintable(QString("press %1").arg(press)));
+        }
     }
 
     void exitClosesTheWindow() {

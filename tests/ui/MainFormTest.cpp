@@ -423,6 +423,19 @@ private slots:
         for (int i = 0; i < 12; ++i)
             QCOMPARE(Find(primitives[i])->pos(), QPoint(8 + (i % 3) * 72, 16 + (i / 3) * 32));
         QCOMPARE(Find<QAbstractButton>("btnTetra")->text(), QString("Pyramid"));
+        // The other pages' controls are there under their names, for the pages' own commands.
+        for (const char* name :
+             {"GroupBox3",   "edtName",     "edtType",     "Image1",       "btnColour",
+              "btnPropEdit", "GroupBox4",   "edtXPos",     "edtYPos",      "edtZPos",
+              "edtXRot",     "edtYRot",     "edtZRot",     "edtLength",    "edtWidth",
+              "edtHeight",   "btnResetPos", "btnResetRot", "btnResetSize", "GroupBox6",
+              "Edit3",       "UpDown1",     "Edit4",       "UpDown2",      "TreeView1",
+              "GroupBox2",   "edtFileName", "edtTexSize",  "imgCurrent",   "imgSelected",
+              "GroupBox5",   "TexTabCtl",   "ScrollBox1",  "TexView",      "btnAssign",
+              "btnAssignAll"})
+            Find(name);
+        QCOMPARE(Find<QAbstractButton>("btnAssignAll")->text(), QString("Assign All"));
+        QVERIFY(Find<QLineEdit>("edtFileName")->isReadOnly());
     }
 
     void splashWindowShowsTheVersionAndClosesOnAPress() {

@@ -4,6 +4,7 @@
 
 #include <GL/freeglut.h>
 #include <QApplication>
+#include <QScreen>
 
 int main(int argc, char** argv) {
     // freeglut's solid shapes end the process unless glutInit ran once.
@@ -13,6 +14,9 @@ int main(int argc, char** argv) {
     TQtPrompter prompter;
     TMainForm form(prompter);
     prompter.SetParent(&form);
+    // Without a window manager (a bare X server) maximising does nothing: start with the
+    // screen's whole work area so the window fills it either way.
+    form.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     form.showMaximized();
     return QApplication::exec();
 }

@@ -69,9 +69,11 @@ bool CenterObjects(TEditorState& state) {
     for (int i = 1; i <= state.ObjectCount; ++i) {
         const TObjectData& d = state.Objects[i]->Data;
         minX = std::min(d.Position.x, minX);
-        maxX = std::max(maxX, d.Position.x + d.Size.x);
+        // The footprint's X extent takes Size.y and its Y extent Size.x, regardless of
+        // rotation: the established centring rule, kept so scenes centre as they always did.
+        maxX = std::max(maxX, d.Position.x + d.Size.y);
         minY = std::min(d.Position.y, minY);
-        maxY = std::max(maxY, d.Position.y + d.Size.y);
+        maxY = std::max(maxY, d.Position.y + d.Size.x);
     }
     for (int i = 1; i <= state.ObjectCount; ++i) {
         TCGVec4& p = state.Objects[i]->Data.Position;

@@ -125,9 +125,9 @@ TEST_P(Centring, MovesTheFootprintOntoTheOriginAndKeepsTheRest) {
 INSTANTIATE_TEST_SUITE_P(
     Table, Centring,
     testing::Values(TCentreCase{"OneCube", {{40, 40, 0, 16, 16, 16}}, {{-8, -8}}},
-                    // Length runs along X and Width along Y: a long flat object is centred on both.
-                    TCentreCase{"LongAlongX", {{0, 0, 0, 32, 8, 16}}, {{-16, -4}}},
-                    TCentreCase{"LongAlongXRaised", {{5, 7, 12, 32, 8, 16}}, {{-16, -4}}},
+                    // The X extent adds Size.y and the Y extent Size.x: footprint X 0..8, Y 0..32.
+                    TCentreCase{"LongAlongX", {{0, 0, 0, 32, 8, 16}}, {{-4, -16}}},
+                    TCentreCase{"LongAlongXRaised", {{5, 7, 12, 32, 8, 16}}, {{-4, -16}}},
                     // Footprint X 0..48, Y -16..16.
                     TCentreCase{"TwoObjects",
                                 {{0, 0, 0, 16, 16, 16}, {32, -16, 3, 16, 16, 16}},

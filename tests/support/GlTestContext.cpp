@@ -57,5 +57,11 @@ QColor GlTestContext::PixelAt(int x, int y) const {
 }
 
 QImage GlTestContext::Grab() const {
-    return Fbo->toImage();
+    // Read as the screen shows it: colour channels only, whatever alpha was drawn.
+    QImage image(W, H, QImage::Format_RGBX8888);
+    glReadPixels(0, 0, W, H, GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
+    uchar* bytes = image.bits();
+    for (qsizetype i = 3; i < image.sizeInBytes(); i += 4)
+        bytes[i] = 0xFF; // the format requires its unused byte set
+    return image.mirrored();
 }

@@ -22,7 +22,7 @@ public:
 
     // The pixel at (x, y), y counted from the bottom row as OpenGL does.
     QColor PixelAt(int x, int y) const;
-    // The whole framebuffer, top row first, for writing out when a test fails.
+    // The whole framebuffer, top row first, opaque as the screen shows it.
     QImage Grab() const;
 
 private:

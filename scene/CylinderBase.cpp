@@ -1,18 +1,18 @@
 // TCylinderBase: the fields that cones and cylinders share, drawn through GLU quadrics.
 #include "scene/CylinderBase.h"
 
+#include "scene/MeshLimits.h"
 #include "scene/RecordBytes.h"
 
 #include <GL/glu.h>
 
-#include <climits>
 #include <cmath>
 
 namespace {
 // The ring count of a disc, or 0 when a zero or foreign height makes it meaningless.
 int DiscLoops(int32_t stacks, float height, float radius) {
     const double loops = std::nearbyint(double(stacks) / double(height) * double(radius));
-    if (!std::isfinite(loops) || loops < 1 || loops > INT_MAX)
+    if (!std::isfinite(loops) || loops < 1 || loops > MaxMeshDivisions)
         return 0;
     return int(loops);
 }
@@ -33,7 +33,7 @@ void TCylinderBase::GetSharedFields(const TRecordBytes& ext) {
 }
 
 void TCylinderBase::DrawSide(GLUquadric* quadric, float topRadius) const {
-    if (Slices < 1 || Stacks < 1 || !std::isfinite(CylinderHeight) ||
+    if (!UsableDivisions(Slices) || !UsableDivisions(Stacks) || !std::isfinite(CylinderHeight) ||
         !std::isfinite(BottomRadius) || !std::isfinite(topRadius))
         return;
     gluCylinder(quadric, BottomRadius, topRadius, CylinderHeight, Slices, Stacks);
@@ -41,7 +41,7 @@ void TCylinderBase::DrawSide(GLUquadric* quadric, float topRadius) const {
 
 void TCylinderBase::DrawDisc(GLUquadric* quadric, float radius) const {
     const int loops = DiscLoops(Stacks, CylinderHeight, radius);
-    if (Slices < 1 || loops < 1)
+    if (!UsableDivisions(Slices) || loops < 1)
         return;
     gluDisk(quadric, 0, radius, Slices, loops);
 }

@@ -1,6 +1,7 @@
 // TDisk: a flat, possibly partial disc in the z = 0 plane, and its 24-byte extension.
 #include "scene/Disc.h"
 
+#include "scene/MeshLimits.h"
 #include "scene/ObjectTypes.h"
 #include "scene/RecordBytes.h"
 
@@ -49,7 +50,7 @@ void TDisk::LoadFromStream(std::istream& in, const std::string& startDirectory) 
 }
 
 void TDisk::DrawGeometry() {
-    if (Slices < 1 || Loops < 1)
+    if (!UsableDivisions(Slices) || !UsableDivisions(Loops))
         return;
     for (float v : {StartAngle, SweepAngle, OuterRadius, InnerRadius})
         if (!std::isfinite(v))

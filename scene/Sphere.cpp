@@ -1,6 +1,8 @@
 // TSphere: a latitude-longitude sphere with optional caps, and its 36-byte extension.
 #include "scene/Sphere.h"
 
+#include "scene/MeshLimits.h"
+
 #include "cg/CgGeometry.h"
 #include "cg/CgUtils.h"
 #include "scene/ObjectTypes.h"
@@ -97,7 +99,7 @@ void TSphere::DrawGeometry() {
     a.StepH = Slices > 0 ? (a.Stop - a.Start) / Slices : 0;
     a.StepV = Stacks > 0 ? (a.Top - a.Bottom) / Stacks : 0;
     glScalef(Radius, Radius, Radius);
-    if (Slices > 0) {
+    if (UsableDivisions(Slices)) {
         DrawTopCap(a);
         DrawBody(a);
         DrawBottomCap(a);
@@ -131,7 +133,7 @@ void TSphere::DrawTopCap(const TAngles& a) const {
 // The t coordinate runs over Stacks - 1 bands, so a single stack has no defined t: a
 // one-stack body is not drawn.
 void TSphere::DrawBody(const TAngles& a) const {
-    if (Stacks < 2)
+    if (Stacks < 2 || !UsableDivisions(Stacks))
         return;
     for (int j = 0; j < Stacks; ++j) {
         long double sinPhi, cosPhi, sinPhi2, cosPhi2;

@@ -1,6 +1,8 @@
 // TTorus: a torus in the XY plane about the origin, and its 16-byte extension.
 #include "scene/Torus.h"
 
+#include "scene/MeshLimits.h"
+
 #include "scene/ObjectTypes.h"
 #include "scene/RecordBytes.h"
 
@@ -40,7 +42,8 @@ void TTorus::LoadFromStream(std::istream& in, const std::string& startDirectory)
 
 // Single precision throughout; the angles grow by repeated addition.
 void TTorus::DrawGeometry() {
-    if (Rings < 1 || Sides < 1 || !std::isfinite(MinorRadius) || !std::isfinite(MajorRadius))
+    if (!UsableDivisions(Rings) || !UsableDivisions(Sides) || !std::isfinite(MinorRadius) ||
+        !std::isfinite(MajorRadius))
         return;
     const float twoPi = 2 * std::numbers::pi_v<float>;
     const float ringDelta = twoPi / float(Rings);

@@ -3,10 +3,10 @@
 // and 2, at 1024 x 768 on the machine's GL (Mesa here).
 #include "app/render/ApplyView.h"
 #include "app/render/RenderScene.h"
-#include "support/GlTestContext.h"
 #include "scene/BaseObject.h"
 #include "scene/CreateObject.h"
 #include "scene/ObjectTypes.h"
+#include "support/GlTestContext.h"
 
 #include <benchmark/benchmark.h>
 #include <GL/freeglut.h>
@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int Width = 1024, Height = 768;
+const GLfloat Black[4] = {0, 0, 0, 0};
 
 GlTestContext& Context() {
     static GlTestContext ctx(Width, Height);
@@ -78,6 +79,8 @@ void BareFrame(const TEditorState& state) {
         glScalef(d.Size.x, d.Size.y, d.Size.z);
         glPolygonMode(state.RenderMode < 2 ? GL_FRONT_AND_BACK : GL_FRONT,
                       state.RenderMode < 2 ? GL_LINE : GL_FILL);
+        if (state.RenderMode == 0)
+            glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, Black);
         obj.DrawGeometry();
         glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
         if (i == state.SelectedIndex)
@@ -101,7 +104,12 @@ void Modes(benchmark::internal::Benchmark* b) {
     for (int grid : {8, 2})
         for (int mode = 0; mode <= 3; ++mode)
             b->Args({mode, grid});
-    b->ArgNames({"mode", "grid"})->Unit(benchmark::kMillisecond)->MinTime(0.5);
+    // Medians of repeated runs: llvmpipe's own threads make single runs noisy.
+    b->ArgNames({"mode", "grid"})
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(0.3)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
 }
 
 BENCHMARK(BM_RenderScene)->Apply(Modes);

@@ -1,4 +1,5 @@
-"""Prints a table of a benchmark against its baseline, run for run, with the ratio."""
+"""Prints a table of a benchmark against its baseline, case for case (medians where the
+runs were repeated), with the ratio."""
 import json
 import sys
 
@@ -7,7 +8,10 @@ def main(path, measured, baseline):
     runs = json.load(open(path))["benchmarks"]
     times = {}
     for run in runs:
-        name, _, args = run["name"].partition("/")
+        if run.get("aggregate_name", "median") != "median":
+            continue
+        name, _, args = run["run_name"].partition("/")
+        args = "/".join(a for a in args.split("/") if not a.startswith(("min_time", "repeats")))
         times[(name, args)] = run["real_time"]
     unit = runs[0]["time_unit"] if runs else "ms"
     print(f"{'case':<24}{measured:>18}{baseline:>18}{'ratio':>8}")

@@ -24,7 +24,8 @@ TSplashWindow::TSplashWindow(const QPixmap& picture)
     QFont font("MS Sans Serif", 8);
     font.setBold(true);
     version->setFont(font);
-    version->setForegroundRole(QPalette::WindowText);
+    // The caption-text colour: the text colour of a highlighted (active) title.
+    version->setForegroundRole(QPalette::HighlightedText);
     version->adjustSize();
     version->move(525, 40);
 }

@@ -108,21 +108,34 @@ void TSphere::DrawGeometry() {
 }
 
 void TSphere::DrawTopCap(const TAngles& a) const {
-    if (TopAngle >= 90 || (TopCapKind != 1 && TopCapKind != 2))
+    if (TopAngle < 90)
+        DrawCap(TopCapKind, a.Top, a.Start, a.StepH, 1);
+}
+
+void TSphere::DrawBottomCap(const TAngles& a) const {
+    if (BottomAngle > -90)
+        DrawCap(BottomCapKind, a.Bottom, a.Stop, -a.StepH, -1);
+}
+
+// One fan closing the sphere at latitude angle; up is 1 for the top cap, -1 for the bottom
+// one. A flat cap's rim normals are (0, -up, 0); a fan's are rejected from (0, up, 0).
+void TSphere::DrawCap(uint8_t kind, long double angle, long double firstTheta,
+                      long double thetaStep, float up) const {
+    if (kind != 1 && kind != 2)
         return;
-    long double sinTop, cosTop;
-    SinCos(a.Top, sinTop, cosTop);
+    long double sinAngle, cosAngle;
+    SinCos(angle, sinAngle, cosAngle);
     glBegin(GL_TRIANGLE_FAN);
     glTexCoord2f(0.5f, 0.5f);
     glNormal3f(0, -1, 0);
-    SendVertex(VecOf(0, TopCapKind == 2 ? sinTop : 0, 0));
-    TCGVec4 n = MakeVec4(0, -1, 0);
+    SendVertex(VecOf(0, kind == 2 ? sinAngle : 0, 0));
+    TCGVec4 n = MakeVec4(0, -up, 0);
     for (int i = 0; i <= Slices; ++i) {
         long double s, c;
-        SinCos(a.Start + i * a.StepH, s, c);
-        const TCGVec4 v = VecOf(cosTop * s, sinTop, cosTop * c);
-        if (TopCapKind == 1)
-            n = VecReject(MakeVec4(0, 1, 0), v);
+        SinCos(firstTheta + i * thetaStep, s, c);
+        const TCGVec4 v = VecOf(cosAngle * s, sinAngle, cosAngle * c);
+        if (kind == 1)
+            n = VecReject(MakeVec4(0, up, 0), v);
         glTexCoord2f(float(s / 2 + 0.5L), float(c / 2 + 0.5L));
         SendNormal(n);
         SendVertex(v);
@@ -157,27 +170,4 @@ void TSphere::DrawBody(const TAngles& a) const {
         }
         glEnd();
     }
-}
-
-void TSphere::DrawBottomCap(const TAngles& a) const {
-    if (BottomAngle <= -90 || (BottomCapKind != 1 && BottomCapKind != 2))
-        return;
-    long double sinBottom, cosBottom;
-    SinCos(a.Bottom, sinBottom, cosBottom);
-    glBegin(GL_TRIANGLE_FAN);
-    glTexCoord2f(0.5f, 0.5f);
-    glNormal3f(0, -1, 0);
-    SendVertex(VecOf(0, BottomCapKind == 2 ? sinBottom : 0, 0));
-    TCGVec4 n = MakeVec4(0, 1, 0);
-    for (int i = 0; i <= Slices; ++i) {
-        long double s, c;
-        SinCos(a.Stop - i * a.StepH, s, c);
-        const TCGVec4 v = VecOf(cosBottom * s, sinBottom, cosBottom * c);
-        if (BottomCapKind == 1)
-            n = VecReject(MakeVec4(0, -1, 0), v);
-        glTexCoord2f(float(s / 2 + 0.5L), float(c / 2 + 0.5L));
-        SendNormal(n);
-        SendVertex(v);
-    }
-    glEnd();
 }

@@ -30,4 +30,6 @@ private:
     void DrawTopCap(const TAngles& a) const;
     void DrawBody(const TAngles& a) const;
     void DrawBottomCap(const TAngles& a) const;
+    void DrawCap(uint8_t kind, long double angle, long double firstTheta, long double thetaStep,
+                 float up) const;
 };

@@ -149,19 +149,35 @@ TEST_F(GeometryTest, SphereVerticesLieOnTheRadiusFromPoleToPole) {
     EXPECT_NEAR(maxY, 0.5f, 1e-3);
 }
 
-TEST_F(GeometryTest, SphereFlatTopCapClosesTheCutAtItsAngle) {
-    TSphere sphere;
-    sphere.TopAngle = 30;
-    sphere.TopCapKind = 2;
-    const FeedbackResult f = CaptureFeedback([&] { sphere.DrawGeometry(); });
-    const float capY = 0.5f * std::sin(30 * float(M_PI) / 180);
-    bool centre = false;
-    for (const FeedbackVertex& v : f.Vertices) {
-        const auto p = UnitPoint(v);
-        EXPECT_LE(p[1], capY + 1e-3);
-        centre |= std::hypot(p[0], p[1] - capY, p[2]) < 2e-3;
+TEST_F(GeometryTest, SphereCapsCloseTheCutAtTheirAngle) {
+    struct TCapCase {
+        bool Top;
+        int Angle;
+        uint8_t Kind;
+    };
+    for (const TCapCase c : {TCapCase{true, 30, 2}, TCapCase{true, 30, 1}, TCapCase{false, -30, 2},
+                             TCapCase{false, -30, 1}}) {
+        TSphere sphere;
+        (c.Top ? sphere.TopAngle : sphere.BottomAngle) = int8_t(c.Angle);
+        (c.Top ? sphere.TopCapKind : sphere.BottomCapKind) = c.Kind;
+        // Tilted about X so that no cap lies edge-on (feedback drops zero-area polygons).
+        const float tilt = 20 * float(M_PI) / 180;
+        glRotatef(20, 1, 0, 0);
+        const FeedbackResult f = CaptureFeedback([&] { sphere.DrawGeometry(); });
+        glLoadIdentity();
+        const float capY = 0.5f * std::sin(float(c.Angle) * float(M_PI) / 180);
+        // A flat cap's centre lies in the cut; a fan's at the sphere's centre.
+        const float centreY = c.Kind == 2 ? capY : 0;
+        bool centre = false;
+        for (const FeedbackVertex& v : f.Vertices) {
+            const auto r = UnitPoint(v);
+            const std::array<float, 3> p = {r[0], std::cos(tilt) * r[1] + std::sin(tilt) * r[2],
+                                            -std::sin(tilt) * r[1] + std::cos(tilt) * r[2]};
+            EXPECT_TRUE(c.Top ? p[1] <= capY + 1e-3 : p[1] >= capY - 1e-3) << p[1];
+            centre |= std::hypot(p[0], p[1] - centreY, p[2]) < 2e-3;
+        }
+        EXPECT_TRUE(centre) << (c.Top ? "top" : "bottom") << " cap, kind " << int(c.Kind);
     }
-    EXPECT_TRUE(centre) << "the flat cap's centre vertex (0, sin 30, 0) is emitted";
 }
 
 TEST_F(GeometryTest, TorusVerticesLieOnTheTube) {

@@ -57,7 +57,8 @@ void TBaseObject::LoadFromStream(std::istream& in, const std::string& startDirec
     if (!Data.Textured)
         return;
     Texture = std::make_unique<TCGTexture>();
-    Texture->LoadFromFile(ToShortString(startDirectory + "\\" + Data.TextureName));
+    // The whole path is used: one cut to 255 characters could name another file.
+    Texture->LoadFromFile(startDirectory + "\\" + Data.TextureName);
 }
 
 void TBaseObject::DrawGeometry() {}

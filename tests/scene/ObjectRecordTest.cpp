@@ -207,19 +207,23 @@ TEST_F(TexturedRecordTest, MissingTextureFileFailsTheLoad) {
 }
 
 TEST_F(TexturedRecordTest, TextureIsLoadedFromStartDirectoryAndStoredName) {
-    const std::string start = StartDir.path().toStdString();
-    std::filesystem::create_directories(start + "/textures/Wood");
-    TCGTexture texture;
-    texture.SetWidth(4);
-    texture.SetHeight(2);
-    texture.SaveToFile(start + "/textures/Wood/oak.cgi");
+    // The whole joined path counts, also past 255 characters: a cut one names another file.
+    for (const std::string& sub :
+         {std::string(), "/" + std::string(120, 'a') + "/" + std::string(120, 'b')}) {
+        const std::string start = StartDir.path().toStdString() + sub;
+        std::filesystem::create_directories(start + "/textures/Wood");
+        TCGTexture texture;
+        texture.SetWidth(4);
+        texture.SetHeight(2);
+        texture.SaveToFile(start + "/textures/Wood/oak.cgi");
 
-    TBaseObject object;
-    LoadInto(object, TexturedRecord("textures\\Wood\\oak.cgi"), start);
-    ASSERT_TRUE(object.Texture);
-    EXPECT_EQ(object.Texture->Width(), 4);
-    EXPECT_EQ(object.Texture->Height(), 2);
-    EXPECT_EQ(object.Data.TextureName, "textures\\Wood\\oak.cgi");
+        TBaseObject object;
+        LoadInto(object, TexturedRecord("textures\\Wood\\oak.cgi"), start);
+        ASSERT_TRUE(object.Texture) << start.size();
+        EXPECT_EQ(object.Texture->Width(), 4);
+        EXPECT_EQ(object.Texture->Height(), 2);
+        EXPECT_EQ(object.Data.TextureName, "textures\\Wood\\oak.cgi");
+    }
 }
 
 } // namespace

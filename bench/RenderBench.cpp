@@ -4,7 +4,7 @@
 #include "app/render/ApplyView.h"
 #include "app/render/RenderScene.h"
 #include "scene/BaseObject.h"
-#include "scene/CreateObject.h"
+#include "editing/CreateObject.h"
 #include "scene/ObjectTypes.h"
 #include "support/GlTestContext.h"
 

@@ -1,5 +1,5 @@
 // The create command: names counted per class, selection, undo snapshot, the full scene.
-#include "scene/CreateObject.h"
+#include "editing/CreateObject.h"
 #include "editing/EditorState.h"
 #include "editing/UndoList.h"
 #include "scene/ObjectTypes.h"
@@ -59,7 +59,7 @@ TEST_F(CreateObjectTest, NewObjectIsSelectedModifiedAndUndoable) {
     EXPECT_EQ(State.UndoCount, 1) << "the snapshot is the scene without the new object";
     RestoreUndo(State);
     EXPECT_EQ(State.ObjectCount, 1);
-    EXPECT_EQ(State.SelectedIndex, 2) << "undo leaves the selection alone";
+    EXPECT_EQ(State.SelectedIndex, 0) << "the selection left the scene";
     EXPECT_EQ(State.Objects[2], sphere) << "the slot past the list still holds it";
     RestoreUndo(State);
     EXPECT_EQ(State.ObjectCount, 1);

@@ -1,5 +1,5 @@
 // The create command of the Create page: a new primitive, named, selected, undoable.
-#include "scene/CreateObject.h"
+#include "editing/CreateObject.h"
 
 #include "editing/EditorState.h"
 #include "editing/UndoList.h"

@@ -33,6 +33,6 @@ void ResetScene(TEditorState& state) {
 }
 
 std::string SceneCaption(const TEditorState& state) {
-    return "Tessarine - " + (state.SceneFileName.empty() ? std::string("<noname.cgs>")
-                                                          : state.SceneFileName);
+    return "Tessarine - " +
+           (state.SceneFileName.empty() ? std::string("<noname.cgs>") : state.SceneFileName);
 }

@@ -18,7 +18,12 @@ constexpr int MaxObjects = 99;
 using TObjectList = std::array<std::shared_ptr<TBaseObject>, MaxObjects + 1>;
 
 enum TViewIndex { ViewTop = 0, ViewFront = 1, ViewSide = 2, ViewDuvu = 3 };
-enum TRenderMode { RenderWireframe = 0, RenderLitWireframe = 1, RenderShaded = 2, RenderTextured = 3 };
+enum TRenderMode {
+    RenderWireframe = 0,
+    RenderLitWireframe = 1,
+    RenderShaded = 2,
+    RenderTextured = 3
+};
 
 struct TEditorState {
     TObjectList Objects;
@@ -52,8 +57,17 @@ struct TEditorState {
     std::string SceneFileName;  // local 8-bit path; empty for a new scene
     std::string StartDirectory; // the current folder at start-up, at most 255 characters
 
+    // The mouse drag under way, if any: at most one of the four is meant to be set, and
+    // the first set one in this order decides (edge, rotate, corner, move).
+    bool ResizingByEdge = false;
+    bool ResizingByCorner = false;
+    bool MovingObject = false;
+    bool RotatingObject = false;
+    int DragHandle = -1; // pick code of the handle grabbed at mouse down
+    int LastPick = -1;
+    // Pointer position of the previous drag step; negative: none yet.
     int LastMouseX = -100, LastMouseY = -100;
-    bool MouseMoveArmed = false;
+    bool MouseMoveArmed = false; // false: the next pointer move is swallowed
 
     // The selected object, or null.
     TBaseObject* Selected() const;

@@ -13,4 +13,7 @@ void RestoreUndo(TEditorState& state) {
     state.ObjectCount = state.UndoCount;
     for (int i = 1; i <= state.UndoCount; ++i)
         state.Objects[i] = state.UndoObjects[i];
+    // A selection past the end would let a later delete drop the last real object.
+    if (state.SelectedIndex > state.ObjectCount)
+        state.SelectedIndex = 0;
 }

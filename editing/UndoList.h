@@ -7,5 +7,6 @@ struct TEditorState;
 void SaveUndo(TEditorState& state);
 
 // Puts the saved list back. The undo list itself stays, so a second undo gives the same
-// list; the selection, Modified and the scene tree are left alone and the caller redraws.
+// list. A selection that no longer lies within the list is cleared; Modified and the
+// scene tree are left alone and the caller redraws.
 void RestoreUndo(TEditorState& state);

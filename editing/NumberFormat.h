@@ -1,0 +1,18 @@
+// The number texts of the Modify panel's transform fields, and the reading of typed ones.
+#pragma once
+
+#include <optional>
+#include <string>
+
+// Fixed point with two decimals after rounding to at most three significant digits:
+// 16.00, 12.30, 123.00, -5.50. A value of 1000 or more in magnitude (after rounding) is
+// written as 1.23E3, 5E3, -5E3. separator is the locale's decimal separator.
+std::string FormatTransformValue(float value, char separator = '.');
+
+// A typed decimal number (leading and trailing blanks allowed, an exponent allowed, no
+// group separators), or nothing when the text is not one, is not finite, or lies outside
+// the range of a Single.
+std::optional<float> ParseFloatValue(const std::string& text, char separator = '.');
+
+// The message for a text that is not a number: "'abc' is not a valid floating point value".
+std::string InvalidFloatMessage(const std::string& text);

@@ -9,10 +9,10 @@
 #include "app/render/ApplyView.h"
 #include "app/render/RenderScene.h"
 #include "app/Splash.h"
+#include "editing/CreateObject.h"
 #include "editing/EditCommands.h"
 #include "editing/ViewCommands.h"
 #include "scene/BaseObject.h"
-#include "scene/CreateObject.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -21,6 +21,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
@@ -99,6 +100,7 @@ void TMainForm::FormCreate() {
     EditorState.StartDirectory = QDir::currentPath().toLocal8Bit().toStdString();
     InitializeGL(ClientArea);
     Surface()->lower();
+    ConnectEditing();
     SeedObjectColours(unsigned(QDateTime::currentMSecsSinceEpoch()));
     // The light is set up in InitializeSurface: the context exists from the first showing.
     EditorState.LastMouseX = -100;
@@ -191,12 +193,6 @@ void TMainForm::UpdateEditCommands() {
     ToolButton("btnGrid")->setChecked(s.GridDown);
     ToolButton("btnAxis")->setChecked(s.WorldAxesDown);
 }
-
-void TMainForm::FillModifyPanel() {}
-
-void TMainForm::RebuildSceneTree() {}
-
-void TMainForm::SelectTreeNode() {}
 
 void TMainForm::Exit1Click() {
     close();
@@ -315,21 +311,10 @@ void TMainForm::CreateButtonClick(int typeId) {
         break;
     }
     PageControl1->setCurrentIndex(1);
-    FillModifyPanel();
+    RefreshSelection();
     RebuildSceneTree();
     SelectTreeNode();
-    UpdateEditCommands();
     FormResize();
-}
-
-bool TMainForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
-    if (key < Qt::Key_F2 || key > Qt::Key_F5)
-        return false;
-    const int view = key - Qt::Key_F2;
-    SetView(EditorState, view);
-    TabSet1->setCurrentIndex(view);
-    FormResize();
-    return true;
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
@@ -343,6 +328,25 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Enter:
         if (watched == PageControl1)
             PageControl1MouseMove();
+        break;
+    case QEvent::MouseButtonPress:
+        if (watched == Surface()) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            FormMouseDown(mouse->button(), mouse->position());
+            return true;
+        }
+        break;
+    case QEvent::MouseMove:
+        if (watched == Surface()) {
+            FormMouseMove(static_cast<QMouseEvent*>(event)->position());
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        if (watched == Surface()) {
+            FormMouseUp();
+            return true;
+        }
         break;
     case QEvent::KeyPress:
         if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->window() == this) {

@@ -3,11 +3,18 @@
 #pragma once
 
 #include "app/surface/CgWindow.h"
+#include "editing/Dragging.h"
 #include "editing/EditorState.h"
+#include "editing/ModifyPanel.h"
 
 class QAbstractButton;
 class QAction;
 class QButtonGroup;
+class QLabel;
+class QLineEdit;
+class QSpinBox;
+class QTreeWidget;
+class QTreeWidgetItem;
 class QTabBar;
 class QTabWidget;
 class QToolBar;
@@ -31,9 +38,11 @@ public:
     // A new, empty scene with every view and display default, shown in the window.
     void ResetScene();
     void UpdateEditCommands();
+    void UpdateObjectButtons();
     void FillModifyPanel();
     void RebuildSceneTree();
     void SelectTreeNode();
+    void TreeView1Change(QTreeWidgetItem* node);
 
     // Shell commands.
     void Exit1Click();
@@ -66,9 +75,31 @@ public:
     // The Create page's twelve buttons, by type id 1..12.
     void CreateButtonClick(int typeId);
 
-    // Keys the window handles before any control: F2..F5 choose the view. True when
-    // the key was used.
+    // Keys the window handles before any control: F2..F5 choose the view, Delete removes
+    // the selected object, Page Up and Page Down step the selection. True when the key
+    // was used up.
     bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
+
+    // The viewport's mouse handlers; pos in the viewport's own (logical) pixels.
+    void FormMouseDown(Qt::MouseButton button, QPointF pos);
+    void FormMouseMove(QPointF pos);
+    void FormMouseUp();
+    // The pick code under a viewport point (PickNone before the viewport has a context).
+    int PickAt(QPointF pos);
+
+    // The Modify page.
+    void edtNameKeyDown(); // Enter in one of its fields: apply the typed values
+    void btnResetPosClick();
+    void btnResetRotClick();
+    void btnResetSizeClick();
+    void btnColourClick();
+    void UpDownChange(TTilingAxis axis, int position);
+
+    // The Edit menu.
+    void mnuCutClick();
+    void mnuCopyClick();
+    void mnuPasteClick();
+    void Undo1Click();
 
 protected:
     void InitializeSurface() override;
@@ -86,6 +117,10 @@ private:
     void BuildClientArea();
     void LayoutTexturesPage();
     QAbstractButton* ToolButton(const char* name) const;
+    void ConnectEditing();
+    // Buttons, edit commands and the Modify page after the selection or the object changed.
+    void RefreshSelection();
+    TDragGeometry DragGeometry() const;
 
     TPrompter& UserPrompter;
     TEditorState EditorState;
@@ -104,4 +139,17 @@ private:
     QAction* mnuCut = nullptr;
     QAction* mnuCopy = nullptr;
     QAction* mnuPaste = nullptr;
+    QAction* Undo1 = nullptr;
+
+    // The Modify page's controls, and the field texts it showed when last filled.
+    QLineEdit* edtName = nullptr;
+    QLineEdit* edtType = nullptr;
+    QLabel* Image1 = nullptr;
+    QWidget* btnColour = nullptr;
+    QWidget* btnPropEdit = nullptr;
+    QLineEdit* TransformEdits[TransformFieldCount] = {};
+    QSpinBox* UpDown1 = nullptr;
+    QSpinBox* UpDown2 = nullptr;
+    QTreeWidget* TreeView1 = nullptr;
+    TTransformTexts ShownTexts;
 };

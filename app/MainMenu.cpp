@@ -47,7 +47,11 @@ void TMainForm::BuildMainMenu() {
     mnuCopy = AddItem(edit, "mnuCopy", "C&opy", "Ctrl+C");
     mnuPaste = AddItem(edit, "mnuPaste", "&Paste", "Ctrl+V");
     AddSeparator(edit, "N2");
-    AddItem(edit, "Undo1", "&Undo", "Ctrl+Z");
+    Undo1 = AddItem(edit, "Undo1", "&Undo", "Ctrl+Z");
+    connect(mnuCut, &QAction::triggered, this, [this] { mnuCutClick(); });
+    connect(mnuCopy, &QAction::triggered, this, [this] { mnuCopyClick(); });
+    connect(mnuPaste, &QAction::triggered, this, [this] { mnuPasteClick(); });
+    connect(Undo1, &QAction::triggered, this, [this] { Undo1Click(); });
 
     QMenu* view = AddMenu(bar, "View1", "&View");
     connect(AddItem(view, "CreateTab1", "&Create Tab"), &QAction::triggered, this,

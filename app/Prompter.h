@@ -2,6 +2,7 @@
 // so that every command can run under a test without anyone clicking.
 #pragma once
 
+#include <QColor>
 #include <QString>
 
 class QDialog;
@@ -23,4 +24,7 @@ public:
     virtual int RunDialog(QDialog& dialog) = 0;
     // The system's default beep.
     virtual void Beep() = 0;
+    // The colour dialog, starting at initial. True with the chosen colour in chosen when
+    // the user confirmed it; false, and chosen untouched, when cancelled.
+    virtual bool PickColour(const QColor& initial, QColor& chosen) = 0;
 };

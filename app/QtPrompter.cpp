@@ -2,6 +2,7 @@
 #include "app/QtPrompter.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QDialog>
 #include <QMessageBox>
 
@@ -50,4 +51,12 @@ int TQtPrompter::RunDialog(QDialog& dialog) {
 
 void TQtPrompter::Beep() {
     QApplication::beep();
+}
+
+bool TQtPrompter::PickColour(const QColor& initial, QColor& chosen) {
+    const QColor colour = QColorDialog::getColor(initial, Parent);
+    if (!colour.isValid())
+        return false;
+    chosen = colour;
+    return true;
 }

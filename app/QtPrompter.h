@@ -15,6 +15,7 @@ public:
                 int buttons) override;
     int RunDialog(QDialog& dialog) override;
     void Beep() override;
+    bool PickColour(const QColor& initial, QColor& chosen) override;
 
 private:
     QWidget* Parent;

@@ -117,6 +117,9 @@ void TMainForm::BuildToolBar() {
         {"btnRotateLeft", &TMainForm::btnRotateLeftClick},
         {"btnRotateRight", &TMainForm::btnRotateRightClick},
         {"btnCenter", &TMainForm::btnCenterClick},
+        {"btnCut", &TMainForm::mnuCutClick},
+        {"btnCopy", &TMainForm::mnuCopyClick},
+        {"btnPaste", &TMainForm::mnuPasteClick},
     };
     for (const auto& [name, handler] : handlers)
         connect(ToolButton(name), &QAbstractButton::clicked, this, handler);

@@ -4,12 +4,9 @@
 #pragma once
 
 #include "editing/EditorState.h"
+#include "editing/PickCodes.h"
 
 #include <GL/gl.h>
-
-// Selection names: handles use 8..23 (edge cubes 8..15, corner spheres 16..23); object
-// I (1-based) is named I + ObjectNameBase.
-constexpr int ObjectNameBase = 24;
 
 // Depth test and normalisation on, and the scene light made on GL_LIGHT0 at
 // (400, 200, 500), positional. Needs a current context; call once.

@@ -26,3 +26,14 @@ int TScriptedPrompter::RunDialog(QDialog& dialog) {
     DialogResults.pop_front();
     return result;
 }
+
+bool TScriptedPrompter::PickColour(const QColor& initial, QColor& chosen) {
+    ColourDialogs.push_back(initial);
+    if (ColourAnswers.empty())
+        return false;
+    const std::optional<QColor> answer = ColourAnswers.front();
+    ColourAnswers.pop_front();
+    if (answer)
+        chosen = *answer;
+    return answer.has_value();
+}

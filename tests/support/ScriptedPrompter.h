@@ -5,6 +5,8 @@
 #include "app/Prompter.h"
 
 #include <deque>
+#include <optional>
+#include <QColor>
 #include <QString>
 #include <vector>
 
@@ -22,12 +24,18 @@ public:
     // Results for the next modal dialogs; without one a dialog is rejected.
     std::deque<int> DialogResults;
 
+    // Answers for the next colour dialogs: a colour confirms, nothing cancels; without
+    // one a dialog is cancelled.
+    std::deque<std::optional<QColor>> ColourAnswers;
+
     std::vector<TMessageCall> Messages;
     std::vector<QString> Dialogs; // object names of the dialogs run
     int Beeps = 0;
+    std::vector<QColor> ColourDialogs; // the colours the dialogs started at
 
     int Message(const QString& caption, const QString& text, TMessageIcon icon,
                 int buttons) override;
     int RunDialog(QDialog& dialog) override;
     void Beep() override { ++Beeps; }
+    bool PickColour(const QColor& initial, QColor& chosen) override;
 };

@@ -7,9 +7,11 @@
 #include <QHideEvent>
 #include <QLabel>
 #include <QOpenGLContext>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -19,6 +21,22 @@ namespace {
 constexpr QSize ClientSize(625, 363);
 constexpr int RefreshInterval = 1000; // ms
 constexpr int LabelLeft = 14;
+
+// A figure line: a line too long for the box ends in an ellipsis (its full text stays the
+// label's text and its tool tip).
+class TFigureLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QRect area = contentsRect();
+        const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, area.width());
+        style()->drawItemText(&painter, area, int(alignment()), palette(), isEnabled(), shown,
+                              foregroundRole());
+    }
+};
 
 std::optional<QString> DriverString(GLenum name) {
     const auto* text = reinterpret_cast<const char*>(glGetString(name));
@@ -59,9 +77,8 @@ TAboutDlg::TAboutDlg(const QPixmap& picture, QWidget* parent,
     systemBox->setObjectName("GroupBox1");
     systemBox->setGeometry(8, 216, 609, 97);
     const auto addLine = [&](const char* name, const char* text, int top) {
-        auto* label = new QLabel(text, systemBox);
+        QLabel* label = new TFigureLabel(text, systemBox);
         label->setObjectName(name);
-        // As wide as the box allows: a long line is cut at the box's edge.
         label->setGeometry(LabelLeft, top, systemBox->width() - 2 * LabelLeft,
                            label->sizeHint().height());
         return label;
@@ -135,5 +152,6 @@ void TAboutDlg::FillLabels() {
     lblDisk->setText(Figures.DiskLine());
     lblResources->setText(Figures.ResourcesLine());
     lblOpenGL->setText(OpenGLLine(Vendor, Renderer, Version));
-    lblOpenGL->setToolTip(lblOpenGL->text());
+    for (QLabel* line : {lblMemory, lblDisk, lblResources, lblOpenGL})
+        line->setToolTip(line->text());
 }

@@ -1,17 +1,157 @@
-// TAboutDlg: the "About Tessarine" dialog.
+// TAboutDlg: the "About Tessarine" dialog: the program picture, the version and the system
+// figures, refreshed once a second while the dialog is shown.
 #include "about/About.h"
 
-#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHideEvent>
 #include <QLabel>
+#include <QOpenGLContext>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
-TAboutDlg::TAboutDlg(QWidget* parent) : QDialog(parent) {
+#include <GL/gl.h>
+
+namespace {
+constexpr QSize ClientSize(625, 363);
+constexpr int RefreshInterval = 1000; // ms
+constexpr int LabelLeft = 14;
+
+// A figure line: a line too long for the box ends in an ellipsis (its full text stays the
+// label's text and its tool tip).
+class TFigureLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QRect area = contentsRect();
+        const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, area.width());
+        style()->drawItemText(&painter, area, int(alignment()), palette(), isEnabled(), shown,
+                              foregroundRole());
+    }
+};
+
+std::optional<QString> DriverString(GLenum name) {
+    const auto* text = reinterpret_cast<const char*>(glGetString(name));
+    if (!text)
+        return std::nullopt;
+    return QString::fromLatin1(text);
+}
+} // namespace
+
+TAboutDlg::TAboutDlg(const QPixmap& picture, QWidget* parent,
+                     std::unique_ptr<TSysFigureSource> source)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), Figures(std::move(source)) {
     setObjectName("AboutDlg");
     setWindowTitle("About Tessarine");
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel("Tessarine", this));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    buttons->setObjectName("OKButton");
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    layout->addWidget(buttons);
+    setFont(QFont("MS Sans Serif", 8));
+    setFixedSize(ClientSize);
+
+    auto* image = new QLabel(this);
+    image->setObjectName("Image1");
+    image->setGeometry(8, 8, 321, 201);
+    image->setScaledContents(true);
+    image->setPixmap(picture);
+
+    auto* programBox = new QGroupBox("Program Information", this);
+    programBox->setObjectName("GroupBox2");
+    programBox->setGeometry(336, 8, 281, 201);
+    auto* programLayout = new QVBoxLayout(programBox);
+    auto* versionCaption = new QLabel("Version", programBox);
+    versionCaption->setObjectName("Label1");
+    auto* version = new QLabel("0.99b2", programBox);
+    version->setObjectName("Label2");
+    programLayout->addStretch();
+    programLayout->addWidget(versionCaption, 0, Qt::AlignHCenter);
+    programLayout->addWidget(version, 0, Qt::AlignHCenter);
+    programLayout->addStretch();
+
+    auto* systemBox = new QGroupBox("System Information", this);
+    systemBox->setObjectName("GroupBox1");
+    systemBox->setGeometry(8, 216, 609, 97);
+    const auto addLine = [&](const char* name, const char* text, int top) {
+        QLabel* label = new TFigureLabel(text, systemBox);
+        label->setObjectName(name);
+        label->setGeometry(LabelLeft, top, systemBox->width() - 2 * LabelLeft,
+                           label->sizeHint().height());
+        return label;
+    };
+    lblMemory = addLine("lblMemory", "Free Memory", 18);
+    lblDisk = addLine("lblDisk", "Free Disk", 37);
+    lblResources = addLine("lblResources", "Resources", 55);
+    lblOpenGL = addLine("lblOpenGL", "OpenGL", 74);
+
+    auto* ok = new QPushButton("OK", this);
+    ok->setObjectName("Button1");
+    ok->setGeometry(536, 328, 75, 25);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(RefreshInterval);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    // FormCreate: the figures are refreshed only while the dialog is shown.
+    Timer1->stop();
+}
+
+void TAboutDlg::ReadDriverStrings() {
+    if (DriverStringsRead || !QOpenGLContext::currentContext())
+        return;
+    SetDriverStrings(DriverString(GL_VENDOR), DriverString(GL_RENDERER), DriverString(GL_VERSION));
+}
+
+void TAboutDlg::SetDriverStrings(std::optional<QString> vendor, std::optional<QString> renderer,
+                                 std::optional<QString> version) {
+    Vendor = std::move(vendor);
+    Renderer = std::move(renderer);
+    Version = std::move(version);
+    DriverStringsRead = true;
+    FillLabels();
+}
+
+void TAboutDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TAboutDlg::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    if (!event->spontaneous())
+        FormClose(); // however the dialog went: OK, Escape or the close box
+}
+
+void TAboutDlg::FormShow() {
+    const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
+    if (screen)
+        move(screen->geometry().center() - rect().center());
+    Timer1->start();
+    Figures.Refresh();
+    FillLabels();
+}
+
+void TAboutDlg::FormClose() {
+    Timer1->stop();
+}
+
+void TAboutDlg::Timer1Timer() {
+    Figures.Refresh();
+    FillLabels();
+}
+
+void TAboutDlg::FillLabels() {
+    lblMemory->setText(Figures.MemoryLine());
+    lblDisk->setText(Figures.DiskLine());
+    lblResources->setText(Figures.ResourcesLine());
+    lblOpenGL->setText(OpenGLLine(Vendor, Renderer, Version));
+    for (QLabel* line : {lblMemory, lblDisk, lblResources, lblOpenGL})
+        line->setToolTip(line->text());
 }

@@ -63,7 +63,7 @@ TMainForm::TMainForm(TPrompter& prompter, QWidget* parent)
     BuildToolBar();
     BuildClientArea();
     FormCreate();
-    AboutDlg = new TAboutDlg(this);
+    AboutDlg = new TAboutDlg(SplashPicture(), this);
     ProgressForm = new TProgressForm(this);
     qApp->installEventFilter(this); // the window sees every key first
 }
@@ -219,6 +219,8 @@ void TMainForm::PageControl1MouseMove() {
 }
 
 void TMainForm::AboutTessarine1Click() {
+    MakeCurrent(); // the dialog shows the driver strings of the viewport's context
+    AboutDlg->ReadDriverStrings();
     UserPrompter.RunDialog(*AboutDlg);
 }
 

@@ -1,0 +1,259 @@
+// Editing through the real main window under a scripted prompter: picking and dragging
+// with the mouse, typed values, the colour dialog, the selection keys, the Edit menu and
+// undo. The suite runs this program a second time at a device pixel ratio of 2, where a
+// click must still pick what lies under the pointer.
+#include "app/MainForm.h"
+#include "app/render/ApplyView.h"
+#include "scene/BaseObject.h"
+#include "support/ScriptedPrompter.h"
+
+#include <GL/freeglut.h>
+#include <GL/glu.h>
+#include <memory>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QOpenGLWidget>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+class EditingFormTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TScriptedPrompter> Prompter;
+    std::unique_ptr<TMainForm> Form;
+
+    TEditorState& State() { return Form->State(); }
+    template <typename T = QWidget> T* Find(const char* name) {
+        T* found = Form->findChild<T*>(name);
+        if (!found)
+            qFatal("no control named %s", name);
+        return found;
+    }
+    QOpenGLWidget* Viewport() { return Find<QOpenGLWidget>("Viewport"); }
+    TBaseObject& Object(int index) { return *State().Objects[index]; }
+    QString Text(const char* edit) { return Find<QLineEdit>(edit)->text(); }
+
+    // The viewport point (logical pixels, y down) where a scene point is drawn.
+    QPoint PointOf(float x, float y, float z) {
+        QOpenGLWidget* view = Viewport();
+        view->makeCurrent();
+        const qreal dpr = view->devicePixelRatioF();
+        const int w = qRound(view->width() * dpr), h = qRound(view->height() * dpr);
+        glMatrixMode(GL_PROJECTION);
+        glPushMatrix();
+        glLoadIdentity();
+        ApplyView(State(), w, h);
+        GLdouble model[16], proj[16], wx, wy, wz;
+        GLint viewport[4];
+        glGetDoublev(GL_PROJECTION_MATRIX, proj);
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        glPopMatrix();
+        glMatrixMode(GL_MODELVIEW);
+        glPushMatrix();
+        glLoadIdentity();
+        glGetDoublev(GL_MODELVIEW_MATRIX, model);
+        glPopMatrix();
+        gluProject(x, y, z, model, proj, viewport, &wx, &wy, &wz);
+        view->doneCurrent();
+        return QPointF(wx / dpr, (h - wy) / dpr).toPoint();
+    }
+    // The middle of the cube's front face, where no handle lies.
+    QPoint CubeBody(int index) {
+        const TBaseObject& o = Object(index);
+        return PointOf(o.XPos(), o.YPos(), o.ZPos() + o.Height() / 2);
+    }
+
+    void ShowForm() {
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+        QTRY_COMPARE(Prompter->Messages.size(), size_t(1)); // the beta warning
+        Prompter->Messages.clear();
+    }
+    void CreateCube() { Find<QAbstractButton>("btnCube")->click(); }
+    void Drag(Qt::MouseButton button, QPoint from, QPoint step, int moves) {
+        QTest::mousePress(Viewport(), button, {}, from);
+        QPoint at = from;
+        for (int i = 0; i < moves; ++i)
+            QTest::mouseMove(Viewport(), at += step);
+        QTest::mouseRelease(Viewport(), button, {}, at);
+    }
+    void Hover(QPoint at) {
+        for (QPoint offset : {QPoint(-2, 0), QPoint(-1, 0), QPoint(0, 0)})
+            QTest::mouseMove(Viewport(), at + offset);
+    }
+    void TypeInto(const char* edit, const QString& text) {
+        auto* field = Find<QLineEdit>(edit);
+        field->selectAll();
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+
+private slots:
+    void init() {
+        Prompter = std::make_unique<TScriptedPrompter>();
+        Form = std::make_unique<TMainForm>(*Prompter);
+        Form->resize(795, 571);
+    }
+    void cleanup() {
+        Form.reset();
+        Prompter.reset();
+    }
+
+    void clicksSelectAndDeselectUnderThePointer() {
+        ShowForm();
+        CreateCube();
+        CreateCube();
+        Object(2).SetXPos(-30);
+        Object(2).SetYPos(30);
+        State().SelectedIndex = 0;
+        Find<QTabWidget>("PageControl1")->setCurrentIndex(0);
+
+        QTest::mouseClick(Viewport(), Qt::LeftButton, {}, CubeBody(2));
+        QCOMPARE(State().SelectedIndex, 2);
+        QCOMPARE(Text("edtXPos"), QString("-30.00"));
+        QCOMPARE(Find<QTabWidget>("PageControl1")->currentIndex(), 1);
+        QVERIFY(Find<QToolButton>("btnCut")->isEnabled());
+        QTest::mouseClick(Viewport(), Qt::LeftButton, {}, CubeBody(1));
+        QCOMPARE(State().SelectedIndex, 1);
+        QTest::mouseClick(Viewport(), Qt::LeftButton, {}, PointOf(60, -60, 0));
+        QCOMPARE(State().SelectedIndex, 0);
+        QVERIFY(Text("edtXPos").isEmpty());
+        QVERIFY(!Find<QWidget>("btnColour")->isEnabled());
+    }
+
+    void aDragMovesTheCubeAndTheFieldsFollow() {
+        ShowForm();
+        CreateCube();
+        State().Modified = false;
+        const float x = Object(1).XPos(), y = Object(1).YPos();
+        // The first move after the press is swallowed and the second records the start.
+        Drag(Qt::LeftButton, CubeBody(1), QPoint(20, 10), 3);
+        QVERIFY(State().Modified);
+        QVERIFY(Object(1).XPos() < x); // pointer right: towards -X
+        QVERIFY(Object(1).YPos() > y); // pointer down: towards +Y
+        QCOMPARE(Text("edtXPos").toStdString(), TransformTextsOf(Object(1))[FieldXPos]);
+        QCOMPARE(Text("edtYPos").toStdString(), TransformTextsOf(Object(1))[FieldYPos]);
+        QCOMPARE(State().LastMouseX, -100); // released
+    }
+
+    void anotherButtonRotatesAndTheHoverPointerFollowsThePick() {
+        ShowForm();
+        CreateCube();
+        State().SnapToGrid = false;
+        Drag(Qt::RightButton, QPoint(100, 100), QPoint(-10, 0), 3);
+        QVERIFY(Object(1).XRot() > 0); // pointer left adds to XRot
+        QCOMPARE(State().SelectedIndex, 1);
+
+        // Moves after a redraw request are swallowed; the ones after them pick.
+        Hover(CubeBody(1));
+        QCOMPARE(State().LastPick, ObjectNameBase + 1);
+        QCOMPARE(Viewport()->cursor().shape(), Qt::PointingHandCursor);
+        Hover(PointOf(60, -60, 0));
+        QCOMPARE(State().LastPick, PickNone);
+        QCOMPARE(Viewport()->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    void typedValuesApplyWithEnterAndABadNumberIsReported() {
+        ShowForm();
+        CreateCube();
+        Object(1).SetYPos(123.456f);
+        State().Modified = false;
+        Form->FillModifyPanel();
+
+        TypeInto("edtXPos", "250");
+        QCOMPARE(Object(1).XPos(), 250.0f);
+        QCOMPARE(Object(1).YPos(), 123.456f); // shown as 123.00, left exact
+        QCOMPARE(Text("edtXPos"), QString("250.00"));
+        QVERIFY(State().Modified);
+
+        Find<QLineEdit>("edtZRot")->setText("30");
+        TypeInto("edtYRot", "abc");
+        QCOMPARE(Prompter->Messages.size(), size_t(1));
+        QCOMPARE(Prompter->Messages[0].Text, QString("'abc' is not a valid floating point value"));
+        QCOMPARE(Object(1).ZRot(), 0.0f);
+        QCOMPARE(Text("edtYRot"), QString("abc")); // kept for the user to mend
+    }
+
+    void colourDialogAndResetButtons() {
+        ShowForm();
+        CreateCube();
+        Object(1).Data.Colour.A = 0;
+        State().Modified = false;
+        Prompter->ColourAnswers = {std::nullopt, QColor(255, 0, 0)};
+        Find<QAbstractButton>("btnColour")->click(); // cancelled
+        QCOMPARE(Object(1).Data.Colour.A, 0.0f);
+        QVERIFY(!State().Modified);
+        Find<QAbstractButton>("btnColour")->click();
+        QCOMPARE(Object(1).Data.Colour.R, 1.0f);
+        QCOMPARE(Object(1).Data.Colour.G, 0.0f);
+        QCOMPARE(Object(1).Data.Colour.A, 1.0f);
+        QVERIFY(State().Modified);
+        QCOMPARE(Find<QLabel>("Image1")->palette().color(Find<QLabel>("Image1")->backgroundRole()),
+                 QColor(255, 0, 0));
+
+        TypeInto("edtLength", "3");
+        Find<QAbstractButton>("btnResetSize")->click();
+        QCOMPARE(Text("edtLength"), QString("16.00"));
+    }
+
+    void deleteInAFieldRemovesTheObjectAndUndoBringsItBack() {
+        ShowForm();
+        CreateCube();
+        CreateCube();
+        State().Modified = false;
+        QTest::keyClick(Find("edtXPos"), Qt::Key_Delete);
+        QCOMPARE(State().ObjectCount, 1);
+        QCOMPARE(State().SelectedIndex, 0);
+        QVERIFY(State().Modified);
+        QVERIFY(Text("edtName").isEmpty());
+
+        Find<QAction>("Undo1")->trigger();
+        QCOMPARE(State().ObjectCount, 2);
+        QCOMPARE(Object(2).Data.Name, std::string("Cube1"));
+    }
+
+    void pageKeysStepTheSelectionAndTheEditMenuCutsAndUndoes() {
+        ShowForm();
+        for (int i = 0; i < 3; ++i)
+            CreateCube();
+        QTest::keyClick(Viewport(), Qt::Key_PageDown);
+        QCOMPARE(State().SelectedIndex, 1);
+        QCOMPARE(Text("edtName"), QString("Cube0"));
+        QTest::keyClick(Viewport(), Qt::Key_PageUp);
+        QCOMPARE(State().SelectedIndex, 3);
+
+        Find<QAbstractButton>("btnCut")->click();
+        QCOMPARE(State().ObjectCount, 2);
+        QVERIFY(Find<QAction>("mnuPaste")->isEnabled());
+        QVERIFY(!Find<QAction>("mnuCut")->isEnabled());
+        Find<QAction>("mnuPaste")->trigger();
+        QCOMPARE(State().ObjectCount, 2);
+        Find<QAction>("Undo1")->trigger();
+        QCOMPARE(State().ObjectCount, 3);
+    }
+
+    void undoAfterCreatingClearsTheSelectionSoDeleteLosesNothing() {
+        ShowForm();
+        CreateCube();
+        CreateCube();
+        Find<QAction>("Undo1")->trigger();
+        QCOMPARE(State().ObjectCount, 1);
+        QCOMPARE(State().SelectedIndex, 0);
+        QVERIFY(Text("edtName").isEmpty());
+        QTest::keyClick(Viewport(), Qt::Key_Delete);
+        QCOMPARE(State().ObjectCount, 1);
+    }
+};
+
+int main(int argc, char** argv) {
+    glutInit(&argc, argv);
+    QApplication app(argc, argv);
+    EditingFormTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "EditingFormTest.moc"

@@ -1,8 +1,12 @@
-// Starts the real program under the display, answers the beta warning, closes the main
-// window from its File menu and checks that the program ends cleanly.
+// Starts the real program under the display, answers the beta warning, creates a cube
+// and drags it with real pointer input, closes the main window from its File menu and
+// checks that the program ends cleanly.
 #include <QElapsedTimer>
+#include <QImage>
 #include <QProcess>
+#include <QRect>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TessarineE2ETest : public QObject {
@@ -44,6 +48,88 @@ private:
         }
     }
 
+    // The whole screen as the user sees it.
+    static QImage Screen(const QTemporaryDir& dir) {
+        const QString file = dir.filePath("screen.png");
+        QProcess::execute("import", {"-window", "root", file});
+        return QImage(file).convertToFormat(QImage::Format_RGB32);
+    }
+
+    // The bounding box of the pixels that differ between two pictures within area.
+    static QRect Changed(const QImage& a, const QImage& b, const QRect& area) {
+        QRect box;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (a.pixel(x, y) != b.pixel(x, y))
+                    box |= QRect(x, y, 1, 1);
+        return box;
+    }
+
+    struct TGeometry {
+        int X = 0, Y = 0, Width = 0, Height = 0;
+    };
+    static TGeometry WindowGeometry(const QString& window) {
+        TGeometry g;
+        for (const QString& line : XDo({"getwindowgeometry", "--shell", window}).split('\n')) {
+            const QStringList kv = line.split('=');
+            if (kv.size() != 2)
+                continue;
+            const int v = kv[1].toInt();
+            if (kv[0] == "X")
+                g.X = v;
+            else if (kv[0] == "Y")
+                g.Y = v;
+            else if (kv[0] == "WIDTH")
+                g.Width = v;
+            else if (kv[0] == "HEIGHT")
+                g.Height = v;
+        }
+        return g;
+    }
+
+    // Presses the Create page's Cube button, then drags the new cube to the right with
+    // the left button, checking on the screen that it appeared and then moved.
+    static void CreateAndDragACube(const QString& main) {
+        QTemporaryDir dir;
+        const TGeometry g = WindowGeometry(main);
+        QVERIFY2(g.Width > 400 && g.Height > 300, "the main window has no size");
+        // The viewport: the window left of the 243-pixel side panel, below the bars.
+        const QRect view(g.X, g.Y + 60, g.Width - 250, g.Height - 100);
+        const QImage empty = Screen(dir);
+
+        // The Cube button: first of the Create page's buttons, top left of the panel.
+        XDo({"mousemove", "--sync", QString::number(g.X + g.Width - 196),
+             QString::number(g.Y + 109), "click", "1"});
+        QTest::qWait(500);
+        const QImage withCube = Screen(dir);
+        const QRect cube = Changed(empty, withCube, view);
+        QVERIFY2(cube.width() > 20 && cube.height() > 20, "no cube appeared in the viewport");
+
+        const QPoint grab = cube.center();
+        XDo({"mousemove", "--sync", QString::number(grab.x()), QString::number(grab.y())});
+        XDo({"mousedown", "1"});
+        // Paced, so that a busy program does not fold the moves into one: the first
+        // moves of a drag only arm it and record where it starts.
+        for (int step = 1; step <= 10; ++step) {
+            XDo({"mousemove", "--sync", QString::number(grab.x() + 20 * step),
+                 QString::number(grab.y())});
+            QTest::qWait(100);
+        }
+        XDo({"mouseup", "1"});
+        // What changed spans the old place and the new one, well to the right of it.
+        QImage moved;
+        QRect trail;
+        QElapsedTimer timer;
+        timer.start();
+        do {
+            QTest::qWait(200);
+            moved = Screen(dir);
+            trail = Changed(withCube, moved, view);
+        } while (trail.right() <= cube.right() + 40 && timer.elapsed() < 5000);
+        QVERIFY2(trail.right() > cube.right() + 40, "the cube did not follow the pointer");
+        QVERIFY2(withCube.pixel(grab) != moved.pixel(grab), "the cube is still where it was");
+    }
+
 private slots:
     void startsWarnsAndClosesCleanly() {
         if (QStandardPaths::findExecutable("xdotool").isEmpty())
@@ -63,6 +149,12 @@ private slots:
         const QString main = WaitForWindow("^Tessarine - <noname\\.cgs>$", 10000);
         QVERIFY2(!main.isEmpty(), "the main window is not showing its title");
         QVERIFY2(WaitForWindow("^Tessarine$", 500).isEmpty(), "the warning is still up");
+        CreateAndDragACube(main);
+        if (QTest::currentTestFailed()) {
+            program.kill();
+            program.waitForFinished();
+            return;
+        }
 
         PressKeysIn(main, {"alt+f", "x"}); // File > Exit
         // The events processed while waiting may already have seen the program end.

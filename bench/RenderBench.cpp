@@ -1,57 +1,21 @@
 // The render pass on a full 99-object scene against a bare loop that issues the same GL
 // geometry without the program's bookkeeping, in every render mode and at grid sizes 8
 // and 2, at 1024 x 768 on the machine's GL (Mesa here).
-#include "app/render/ApplyView.h"
+#include "BenchScene.h"
+
 #include "app/render/RenderScene.h"
 #include "scene/BaseObject.h"
-#include "editing/CreateObject.h"
-#include "scene/ObjectTypes.h"
-#include "support/GlTestContext.h"
 
 #include <benchmark/benchmark.h>
 #include <GL/freeglut.h>
 
 namespace {
 
-constexpr int Width = 1024, Height = 768;
 const GLfloat Black[4] = {0, 0, 0, 0};
 
-GlTestContext& Context() {
-    static GlTestContext ctx(Width, Height);
-    return ctx;
-}
-
-// 99 objects cycling through the twelve classes, spread over the ground, one selected.
-TEditorState& Scene(int renderMode, int gridSize) {
-    static TEditorState state = [] {
-        TEditorState s;
-        ResetScene(s);
-        SetupLights(s);
-        for (int i = 0; i < MaxObjects; ++i) {
-            CreateObject(s, FirstObjectType + i % (LastObjectType - FirstObjectType + 1));
-            TBaseObject& obj = *s.Objects[s.ObjectCount];
-            obj.SetXPos(float(i % 10) * 20 - 100);
-            obj.SetYPos(float(i / 10) * 20 - 100);
-        }
-        s.SelectedIndex = 50;
-        return s;
-    }();
-    state.RenderMode = renderMode;
-    state.GridSize = gridSize;
-    return state;
-}
-
-void LoadProjection(const TEditorState& state) {
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    ApplyView(state, Width, Height);
-    glMatrixMode(GL_MODELVIEW);
-}
-
 void BM_RenderScene(benchmark::State& bench) {
-    Context();
-    TEditorState& state = Scene(int(bench.range(0)), int(bench.range(1)));
-    LoadProjection(state);
+    TEditorState& state = BenchScene(int(bench.range(0)), int(bench.range(1)));
+    LoadBenchProjection(state);
     for (auto _ : bench)
         RenderScene(state, GL_RENDER);
 }
@@ -93,9 +57,8 @@ void BareFrame(const TEditorState& state) {
 }
 
 void BM_BareLoop(benchmark::State& bench) {
-    Context();
-    TEditorState& state = Scene(int(bench.range(0)), int(bench.range(1)));
-    LoadProjection(state);
+    TEditorState& state = BenchScene(int(bench.range(0)), int(bench.range(1)));
+    LoadBenchProjection(state);
     for (auto _ : bench)
         BareFrame(state);
 }

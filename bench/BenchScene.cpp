@@ -1,0 +1,38 @@
+// The benchmarks' 99-object scene and its GL context.
+#include "BenchScene.h"
+
+#include "app/render/ApplyView.h"
+#include "app/render/RenderScene.h"
+#include "editing/CreateObject.h"
+#include "scene/BaseObject.h"
+#include "scene/ObjectTypes.h"
+#include "support/GlTestContext.h"
+
+#include <GL/gl.h>
+
+TEditorState& BenchScene(int renderMode, int gridSize) {
+    static GlTestContext context(BenchWidth, BenchHeight);
+    static TEditorState state = [] {
+        TEditorState s;
+        ResetScene(s);
+        SetupLights(s);
+        for (int i = 0; i < MaxObjects; ++i) {
+            CreateObject(s, FirstObjectType + i % (LastObjectType - FirstObjectType + 1));
+            TBaseObject& obj = *s.Objects[s.ObjectCount];
+            obj.SetXPos(float(i % 10) * 20 - 100);
+            obj.SetYPos(float(i / 10) * 20 - 100);
+        }
+        s.SelectedIndex = 50;
+        return s;
+    }();
+    state.RenderMode = renderMode;
+    state.GridSize = gridSize;
+    return state;
+}
+
+void LoadBenchProjection(const TEditorState& state) {
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    ApplyView(state, BenchWidth, BenchHeight);
+    glMatrixMode(GL_MODELVIEW);
+}

@@ -1,0 +1,72 @@
+// Editing costs on the 99-object scene at 1024 x 768: a hover pick and one drag step (the
+// pointer-move rule plus the redraw it asks for), each beside one full frame, in every
+// render mode.
+#include "BenchScene.h"
+
+#include "app/render/Picking.h"
+#include "app/render/RenderScene.h"
+#include "editing/Dragging.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void DrawFrame(const TEditorState& state) {
+    LoadBenchProjection(state);
+    RenderScene(state, GL_RENDER);
+}
+
+void BM_Frame(benchmark::State& bench) {
+    const TEditorState& state = BenchScene(int(bench.range(0)), 8);
+    for (auto _ : bench)
+        DrawFrame(state);
+}
+
+// The pointer over the middle of the scene, where objects lie.
+void BM_HoverPick(benchmark::State& bench) {
+    const TEditorState& state = BenchScene(int(bench.range(0)), 8);
+    int code = PickNone;
+    for (auto _ : bench)
+        benchmark::DoNotOptimize(
+            code = PickAt(state, BenchWidth, BenchHeight, BenchWidth / 2.0f, BenchHeight / 2.0f));
+    if (code == PickNone)
+        bench.SkipWithError("the pick found nothing");
+}
+
+// A move drag of the selected object back and forth, one pointer step and one frame per
+// iteration.
+void BM_DragStep(benchmark::State& bench) {
+    TEditorState& state = BenchScene(int(bench.range(0)), 8);
+    const TDragGeometry geometry{BenchWidth + 243, BenchHeight + 80, 243};
+    const float x = state.Selected()->XPos();
+    state.MovingObject = true;
+    state.MouseMoveArmed = true;
+    state.LastMouseX = 500;
+    state.LastMouseY = 400;
+    int step = 0;
+    for (auto _ : bench) {
+        const int px = (++step % 2) ? 520 : 500;
+        if (MovePointer(state, geometry, px, 400, false) == TDragResult::Changed)
+            DrawFrame(state);
+    }
+    ReleaseMouse(state);
+    state.Selected()->SetXPos(x);
+}
+
+void Modes(benchmark::internal::Benchmark* b) {
+    for (int mode = 0; mode <= 3; ++mode)
+        b->Arg(mode);
+    b->ArgNames({"mode"})
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(0.3)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+}
+
+BENCHMARK(BM_Frame)->Apply(Modes);
+BENCHMARK(BM_HoverPick)->Apply(Modes);
+BENCHMARK(BM_DragStep)->Apply(Modes);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -22,15 +22,13 @@ void BM_Frame(benchmark::State& bench) {
         DrawFrame(state);
 }
 
-// The pointer over the middle of the scene, where objects lie.
+// The pointer over the middle of the scene, where objects lie (in the wireframe modes
+// only their edges pick, so there it may find nothing; the pass costs the same).
 void BM_HoverPick(benchmark::State& bench) {
     const TEditorState& state = BenchScene(int(bench.range(0)), 8);
-    int code = PickNone;
     for (auto _ : bench)
         benchmark::DoNotOptimize(
-            code = PickAt(state, BenchWidth, BenchHeight, BenchWidth / 2.0f, BenchHeight / 2.0f));
-    if (code == PickNone)
-        bench.SkipWithError("the pick found nothing");
+            PickAt(state, BenchWidth, BenchHeight, BenchWidth / 2.0f, BenchHeight / 2.0f));
 }
 
 // A move drag of the selected object back and forth, one pointer step and one frame per

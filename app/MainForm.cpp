@@ -101,6 +101,7 @@ void TMainForm::FormCreate() {
     InitializeGL(ClientArea);
     Surface()->lower();
     ConnectEditing();
+    ConnectTextures();
     SeedObjectColours(unsigned(QDateTime::currentMSecsSinceEpoch()));
     // The light is set up in InitializeSurface: the context exists from the first showing.
     EditorState.LastMouseX = -100;
@@ -110,6 +111,7 @@ void TMainForm::FormCreate() {
     Splash = nullptr;
     PageControl1->setCurrentIndex(0);
     EditorState.ClipboardObject = std::make_shared<TBaseObject>();
+    ScanTextureCategories();
     ResetScene();
 }
 

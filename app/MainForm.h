@@ -7,6 +7,12 @@
 #include "editing/EditorState.h"
 #include "editing/ModifyPanel.h"
 
+#include <QImage>
+#include <QStringList>
+
+#include <string>
+#include <vector>
+
 class QAbstractButton;
 class QAction;
 class QButtonGroup;
@@ -15,6 +21,8 @@ class QLineEdit;
 class QSpinBox;
 class QTreeWidget;
 class QTreeWidgetItem;
+class TTabControl;
+class TTexView;
 class QTabBar;
 class QTabWidget;
 class QToolBar;
@@ -95,6 +103,16 @@ public:
     void btnColourClick();
     void UpDownChange(TTilingAxis axis, int position);
 
+    // The Textures page: the category tabs, the thumbnail grid and assigning.
+    void ScanTextureCategories();
+    void LoadTexturePage(const QString& category);
+    void TexTabCtlChange(int tab);
+    void TexViewMouseMove(int index);
+    void TexViewMouseUp(int index);
+    void btnAssignClick();
+    void btnAssignAllClick();
+    const std::string& SelectedTexture() const { return SelectedTextureName; }
+
     // The Edit menu.
     void mnuCutClick();
     void mnuCopyClick();
@@ -118,6 +136,7 @@ private:
     void LayoutTexturesPage();
     QAbstractButton* ToolButton(const char* name) const;
     void ConnectEditing();
+    void ConnectTextures();
     // Buttons, edit commands and the Modify page after the selection or the object changed.
     void RefreshSelection();
     TDragGeometry DragGeometry() const;
@@ -152,4 +171,16 @@ private:
     QSpinBox* UpDown2 = nullptr;
     QTreeWidget* TreeView1 = nullptr;
     TTransformTexts ShownTexts;
+
+    // The Textures page's controls and the category on show.
+    TTabControl* TexTabCtl = nullptr;
+    TTexView* TexView = nullptr;
+    QLineEdit* edtFileName = nullptr;
+    QLineEdit* edtTexSize = nullptr;
+    QLabel* imgCurrent = nullptr;
+    QLabel* imgSelected = nullptr;
+    QStringList TextureFiles;
+    std::vector<QImage> Thumbnails;
+    std::vector<QSize> TextureSizes;
+    std::string SelectedTextureName; // textures\Categoryile.cgi, empty until a pick
 };

@@ -2,6 +2,7 @@
 #include "app/MainForm.h"
 
 #include "app/TabControl.h"
+#include "browser/TexView.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -147,11 +148,10 @@ QWidget* BuildTexturesPage() {
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidgetResizable(false);
     scroll->viewport()->setPalette(black);
-    auto* view = new QWidget;
-    view->setObjectName("TexView");
-    view->setPalette(black);
+    auto* view = new TTexView;
     view->resize(181, 85);
     scroll->setWidget(view);
+    view->FollowWidthOf(scroll->viewport());
     tabs->SetClient(scroll);
 
     Place(new QPushButton("Assign", page), "btnAssign", 72, 344, 75, 25);

@@ -1,0 +1,99 @@
+// TMainForm's Textures page: category tabs, the thumbnail grid with its hover and pick,
+// and Assign / Assign All. The rules live in editing/TextureBrowser.
+#include "app/MainForm.h"
+
+#include "app/Prompter.h"
+#include "app/TabControl.h"
+#include "browser/TexView.h"
+#include "editing/TextureBrowser.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+
+void TMainForm::ConnectTextures() {
+    TexTabCtl = TexturesPage->findChild<TTabControl*>("TexTabCtl");
+    TexView = TexturesPage->findChild<TTexView*>("TexView");
+    edtFileName = TexturesPage->findChild<QLineEdit*>("edtFileName");
+    edtTexSize = TexturesPage->findChild<QLineEdit*>("edtTexSize");
+    imgCurrent = TexturesPage->findChild<QLabel*>("imgCurrent");
+    imgSelected = TexturesPage->findChild<QLabel*>("imgSelected");
+    TexView->OnHover = [this](int index) { TexViewMouseMove(index); };
+    TexView->OnPick = [this](int index) { TexViewMouseUp(index); };
+    connect(TexTabCtl->TabBar(), &QTabBar::currentChanged, this,
+            [this](int tab) { TexTabCtlChange(tab); });
+    connect(TexturesPage->findChild<QPushButton*>("btnAssign"), &QPushButton::clicked, this,
+            [this] { btnAssignClick(); });
+    connect(TexturesPage->findChild<QPushButton*>("btnAssignAll"), &QPushButton::clicked, this,
+            [this] { btnAssignAllClick(); });
+}
+
+void TMainForm::ScanTextureCategories() {
+    QTabBar* tabs = TexTabCtl->TabBar();
+    {
+        const QSignalBlocker block(tabs); // the first page loads once, below
+        while (tabs->count() > 0)
+            tabs->removeTab(0);
+        for (const QString& category : TextureCategories(EditorState.StartDirectory))
+            tabs->addTab(category);
+    }
+    if (tabs->count() > 0)
+        LoadTexturePage(tabs->tabText(0));
+}
+
+void TMainForm::LoadTexturePage(const QString& category) {
+    TTexturePage page = ::LoadTexturePage(EditorState.StartDirectory, category);
+    TextureFiles = page.Files;
+    Thumbnails = std::move(page.Thumbnails);
+    TextureSizes = std::move(page.Sizes);
+    TexView->SetPage(TextureFiles, Thumbnails);
+    // Each file that cannot be read is reported once, here; its cell stays empty.
+    for (const std::string& error : page.Errors)
+        UserPrompter.Message("Tessarine", QString::fromLocal8Bit(error), TMessageIcon::Critical,
+                             MessageOk);
+}
+
+void TMainForm::TexTabCtlChange(int tab) {
+    if (tab < 0)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    LoadTexturePage(TexTabCtl->TabBar()->tabText(tab));
+    TexView->repaint();
+    QApplication::restoreOverrideCursor();
+}
+
+void TMainForm::TexViewMouseMove(int index) {
+    if (index < 0 || index >= int(TextureFiles.size()) || Thumbnails[index].isNull())
+        return;
+    edtFileName->setText(TextureFiles[index]);
+    const QSize size = TextureSizes[index];
+    edtTexSize->setText(QString("%1, %2").arg(size.width()).arg(size.height()));
+    imgCurrent->setPixmap(QPixmap::fromImage(Thumbnails[index]));
+}
+
+void TMainForm::TexViewMouseUp(int index) {
+    if (index < 0 || index >= int(TextureFiles.size()) || Thumbnails[index].isNull())
+        return;
+    const QString category = TexTabCtl->TabBar()->tabText(TexTabCtl->TabBar()->currentIndex());
+    const std::optional<std::string> name = StoredTextureName(category, TextureFiles[index]);
+    if (!name)
+        return;
+    SelectedTextureName = *name;
+    imgSelected->setPixmap(QPixmap::fromImage(Thumbnails[index]));
+}
+
+void TMainForm::btnAssignClick() {
+    if (const auto error = AssignTexture(EditorState, SelectedTextureName))
+        UserPrompter.Message("Tessarine", QString::fromLocal8Bit(*error), TMessageIcon::Critical,
+                             MessageOk);
+    FormResize();
+}
+
+void TMainForm::btnAssignAllClick() {
+    if (const auto error = AssignTextureToAll(EditorState, SelectedTextureName))
+        UserPrompter.Message("Tessarine", QString::fromLocal8Bit(*error), TMessageIcon::Critical,
+                             MessageOk);
+    FormResize();
+}

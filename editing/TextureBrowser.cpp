@@ -1,0 +1,121 @@
+// The texture browser's rules: categories, a page of thumbnails, the grid, assigning.
+#include "editing/TextureBrowser.h"
+
+#include "cg/CgTexture.h"
+#include "cg/FileUtils.h"
+#include "scene/BaseObject.h"
+
+#include <algorithm>
+
+namespace {
+QString TexturesRoot(const std::string& startDirectory) {
+    return QString::fromLocal8Bit(startDirectory) + "/textures/";
+}
+
+void SortWithoutCase(QStringList& names) {
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+}
+
+// The loaded texture for a stored name, or the error that kept it from loading.
+std::unique_ptr<TCGTexture> LoadTexture(const std::string& startDirectory,
+                                        const std::string& storedName, std::string& error) {
+    auto texture = std::make_unique<TCGTexture>();
+    try {
+        texture->LoadFromFile(TextureFilePath(startDirectory, storedName));
+    } catch (const std::exception& e) {
+        error = e.what();
+        return nullptr;
+    }
+    return texture;
+}
+} // namespace
+
+QStringList TextureCategories(const std::string& startDirectory) {
+    QStringList categories = ListSubfolders(TexturesRoot(startDirectory));
+    SortWithoutCase(categories);
+    return categories;
+}
+
+TTexturePage LoadTexturePage(const std::string& startDirectory, const QString& category) {
+    TTexturePage page;
+    const QString folder = TexturesRoot(startDirectory) + category + "/";
+    page.Files = ListFiles(folder + "*.cgi", faReadOnly | faHidden | faSysFile | faArchive);
+    SortWithoutCase(page.Files);
+    for (const QString& file : page.Files) {
+        TCGTexture texture;
+        try {
+            texture.LoadFromFile((folder + file).toLocal8Bit().toStdString());
+            page.Thumbnails.push_back(texture.ToBitmap().scaled(
+                ThumbSize, ThumbSize, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+            page.Sizes.push_back({texture.Width(), texture.Height()});
+        } catch (const std::exception& e) {
+            page.Thumbnails.push_back({});
+            page.Sizes.push_back({});
+            page.Errors.push_back(e.what());
+        }
+    }
+    return page;
+}
+
+int ThumbColumnsFor(int viewWidth) {
+    return std::max(1, viewWidth / ThumbCellWidth);
+}
+
+int ThumbGridHeight(int count, int columns) {
+    return (count / std::max(1, columns) + 1) * ThumbCellHeight;
+}
+
+int ThumbIndexAt(int x, int y, int columns, int count) {
+    if (x < 0 || y < 0 || columns < 1 || x >= columns * ThumbCellWidth)
+        return -1;
+    const int index = (y / ThumbCellHeight) * columns + x / ThumbCellWidth;
+    return index < count ? index : -1;
+}
+
+QString ThumbCaption(const QString& fileName, const std::function<int(const QString&)>& textWidth) {
+    QString caption = fileName.left(255);
+    if (textWidth(caption) <= ThumbCellWidth)
+        return caption;
+    while (!caption.isEmpty() && textWidth(caption) > 70)
+        caption.chop(1);
+    return caption + "...";
+}
+
+std::optional<std::string> StoredTextureName(const QString& category, const QString& file) {
+    const QByteArray name = ("textures\\" + category + "\\" + file).toLocal8Bit();
+    if (name.size() > 255)
+        return std::nullopt;
+    return name.toStdString();
+}
+
+std::string TextureFilePath(const std::string& startDirectory, const std::string& storedName) {
+    return startDirectory + "/" + NativePath(storedName);
+}
+
+std::optional<std::string> AssignTexture(TEditorState& state, const std::string& textureName) {
+    TBaseObject* object = state.Selected();
+    if (!object || textureName.empty())
+        return std::nullopt;
+    std::string error;
+    std::unique_ptr<TCGTexture> texture = LoadTexture(state.StartDirectory, textureName, error);
+    if (!texture)
+        return error;
+    object->Data.TextureName = textureName;
+    object->Texture = std::move(texture);
+    object->Data.Textured = true;
+    state.Modified = true;
+    return std::nullopt;
+}
+
+std::optional<std::string> AssignTextureToAll(TEditorState& state, const std::string& textureName) {
+    const int selected = state.SelectedIndex;
+    std::optional<std::string> error;
+    for (int i = 1; i <= state.ObjectCount && !error; ++i) {
+        state.SelectedIndex = i;
+        error = AssignTexture(state, textureName);
+    }
+    state.SelectedIndex = selected;
+    return error;
+}

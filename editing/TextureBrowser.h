@@ -1,0 +1,57 @@
+// The texture browser's rules: the category folders under textures/, a page of
+// thumbnails, the grid's geometry and hit test, and putting a texture on objects.
+#pragma once
+
+#include "editing/EditorState.h"
+
+#include <QImage>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+constexpr int ThumbCellWidth = 80, ThumbCellHeight = 85;
+constexpr int ThumbSize = 64;
+
+// The category folders under StartDirectory/textures, sorted without regard to case.
+QStringList TextureCategories(const std::string& startDirectory);
+
+// One category's textures: the *.cgi files, sorted, each with its 64 x 64 thumbnail and
+// its size after the power-of-two rounding. A file that cannot be read keeps a null
+// thumbnail and its error, once; the others still load.
+struct TTexturePage {
+    QStringList Files;
+    std::vector<QImage> Thumbnails;
+    std::vector<QSize> Sizes;
+    std::vector<std::string> Errors; // one per file that could not be read
+};
+TTexturePage LoadTexturePage(const std::string& startDirectory, const QString& category);
+
+// Grid geometry: at least one column even in a box narrower than a cell; the height
+// leaves one empty row more when the count fills its last row.
+int ThumbColumnsFor(int viewWidth);
+int ThumbGridHeight(int count, int columns);
+// The thumbnail under (x, y), or -1 outside every cell (the strip right of the last
+// column, below the last thumbnail, or outside the box).
+int ThumbIndexAt(int x, int y, int columns, int count);
+
+// A caption that fits: a name wider than 80 pixels loses characters from its end until
+// it is 70 pixels or less and gets "..."; textWidth measures in the grid's font.
+QString ThumbCaption(const QString& fileName, const std::function<int(const QString&)>& textWidth);
+
+// The stored name of a category's file: textures\Category\file.cgi (8-bit, at most 255
+// characters; nothing when it would not fit).
+std::optional<std::string> StoredTextureName(const QString& category, const QString& file);
+
+// The file a stored texture name refers to: only the stored name's backslashes become
+// folder separators, not those of the start folder.
+std::string TextureFilePath(const std::string& startDirectory, const std::string& storedName);
+
+// Puts the texture stored as textureName on the selected object, or on every object.
+// The texture is loaded first; the object takes the name, the texture and Textured only
+// when that succeeded. Empty optional: done (Modified set); otherwise the error message
+// and nothing changed. Nothing happens without a selection, or without a picked name.
+std::optional<std::string> AssignTexture(TEditorState& state, const std::string& textureName);
+std::optional<std::string> AssignTextureToAll(TEditorState& state, const std::string& textureName);

@@ -1,0 +1,154 @@
+// The texture browser's rules over a textures folder built by the test: categories, a
+// page with a file that cannot be read, the grid geometry and hit test, captions, and
+// assigning a texture to one object or to all.
+#include "editing/TextureBrowser.h"
+
+#include "cg/CgTexture.h"
+#include "scene/BaseObject.h"
+#include "scene/ObjectTypes.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdint>
+
+namespace {
+
+// A *.cgi file of one colour: 128-byte header (width, height, flags), then RGBA rows.
+void WriteCgi(const QString& path, int32_t w, int32_t h, uint32_t rgba) {
+    QByteArray bytes(128, '\0');
+    memcpy(bytes.data(), &w, 4);
+    memcpy(bytes.data() + 4, &h, 4);
+    bytes[8] = 3;
+    for (int i = 0; i < w * h; ++i)
+        bytes.append(reinterpret_cast<const char*>(&rgba), 4);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+class TextureBrowserTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Root.isValid());
+        for (const char* category : {"Wood", "brick", "Stone"})
+            QDir(Root.path()).mkpath(QString("textures/") + category);
+        Wood = Root.path() + "/textures/Wood/";
+        WriteCgi(Wood + "oak.cgi", 64, 64, 0xFF2040C0);
+        WriteCgi(Wood + "Ash.cgi", 30, 20, 0xFF00FF00);
+        WriteCgi(Wood + "pine.cgi", 64, 64, 0xFF0000FF);
+        QFile bad(Wood + "broken.cgi");
+        ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+        bad.write(QByteArray(8, '\x40')); // a header cut short
+        QFile(Wood + "notes.txt").open(QIODevice::WriteOnly);
+
+        ResetScene(State);
+        State.StartDirectory = Root.path().toStdString();
+        for (int i = 1; i <= 3; ++i)
+            State.Objects[i] = NewObjectOfType(TypeCube);
+        State.ObjectCount = 3;
+        State.SelectedIndex = 2;
+    }
+
+    QTemporaryDir Root;
+    QString Wood;
+    TEditorState State;
+};
+
+TEST_F(TextureBrowserTest, CategoriesSortWithoutCaseAndAPageLoadsPastABadFile) {
+    EXPECT_EQ(TextureCategories(State.StartDirectory), QStringList({"brick", "Stone", "Wood"}));
+    EXPECT_TRUE(TextureCategories("/no/such/folder").isEmpty());
+
+    const TTexturePage page = LoadTexturePage(State.StartDirectory, "Wood");
+    ASSERT_EQ(page.Files, QStringList({"Ash.cgi", "broken.cgi", "oak.cgi", "pine.cgi"}));
+    ASSERT_EQ(page.Errors.size(), 1u);
+    EXPECT_NE(page.Errors[0].find("broken.cgi"), std::string::npos);
+    EXPECT_TRUE(page.Thumbnails[1].isNull());
+    for (int i : {0, 2, 3})
+        EXPECT_EQ(page.Thumbnails[i].size(), QSize(64, 64)) << i;
+    EXPECT_EQ(page.Sizes[0], QSize(32, 32)) << "sizes after the power-of-two rounding";
+    EXPECT_EQ(QColor(page.Thumbnails[2].pixel(10, 10)), QColor(0xC0, 0x40, 0x20));
+    EXPECT_TRUE(LoadTexturePage(State.StartDirectory, "brick").Files.isEmpty());
+}
+
+TEST(TextureGrid, GeometryAndHitTest) {
+    EXPECT_EQ(ThumbColumnsFor(181), 2);
+    EXPECT_EQ(ThumbColumnsFor(79), 1) << "never zero columns";
+    EXPECT_EQ(ThumbColumnsFor(0), 1);
+    EXPECT_EQ(ThumbGridHeight(5, 2), 255);
+    EXPECT_EQ(ThumbGridHeight(4, 2), 255);
+    EXPECT_EQ(ThumbGridHeight(0, 2), 85);
+
+    const struct {
+        int X, Y, Expected;
+    } cases[] = {
+        {85, 90, 3},   {0, 0, 0},     {79, 84, 0},
+        {80, 0, 1},    {159, 169, 3}, {165, 10, -1}, // the strip right of the last column
+        {10, 260, -1},                               // below the last thumbnail
+        {-1, 10, -1},  {10, -1, -1},  {85, 175, 5},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ThumbIndexAt(c.X, c.Y, 2, 6), c.Expected) << c.X << "," << c.Y;
+    EXPECT_EQ(ThumbIndexAt(85, 175, 2, 5), -1) << "past the last file";
+}
+
+TEST(TextureGrid, LongCaptionsAreCutToSeventyPixelsWithDots) {
+    const auto width = [](const QString& s) { return int(s.size()) * 10; }; // 10 per character
+    EXPECT_EQ(ThumbCaption("abcdefgh", width), "abcdefgh");                 // 80: whole
+    EXPECT_EQ(ThumbCaption("abcdefghi", width), "abcdefg...");              // 90: cut to 70
+    EXPECT_EQ(ThumbCaption(QString(300, 'x'), width), "xxxxxxx...");
+}
+
+TEST_F(TextureBrowserTest, AssignStoresTheNameAndLoadsTheFileOrChangesNothing) {
+    const std::optional<std::string> name = StoredTextureName("Wood", "oak.cgi");
+    ASSERT_TRUE(name);
+    EXPECT_EQ(*name, "textures\\Wood\\oak.cgi");
+    EXPECT_FALSE(StoredTextureName("Wood", QString(250, 'x')));
+
+    EXPECT_FALSE(AssignTexture(State, "")) << "nothing picked: nothing happens";
+    EXPECT_FALSE(State.Objects[2]->Data.Textured);
+    EXPECT_FALSE(State.Modified);
+
+    EXPECT_FALSE(AssignTexture(State, *name));
+    TBaseObject& object = *State.Objects[2];
+    EXPECT_EQ(object.Data.TextureName, "textures\\Wood\\oak.cgi");
+    EXPECT_TRUE(object.Data.Textured);
+    ASSERT_TRUE(object.Texture);
+    EXPECT_EQ(object.Texture->GetPixel(0, 0), 0xFF2040C0u);
+    EXPECT_TRUE(State.Modified);
+    EXPECT_FALSE(State.Objects[1]->Data.Textured);
+
+    const std::optional<std::string> error = AssignTexture(State, "textures\\Wood\\broken.cgi");
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->find("broken.cgi"), std::string::npos);
+    EXPECT_EQ(object.Data.TextureName, "textures\\Wood\\oak.cgi") << "a failed assign keeps all";
+    EXPECT_EQ(object.Texture->GetPixel(0, 0), 0xFF2040C0u);
+
+    State.SelectedIndex = 0;
+    State.Modified = false;
+    EXPECT_FALSE(AssignTexture(State, "textures\\Wood\\pine.cgi"));
+    EXPECT_FALSE(State.Modified) << "no selection: nothing happens";
+}
+
+TEST_F(TextureBrowserTest, AssignAllTexturesEveryObjectAndKeepsTheSelection) {
+    EXPECT_FALSE(AssignTextureToAll(State, "textures\\Wood\\pine.cgi"));
+    EXPECT_EQ(State.SelectedIndex, 2);
+    for (int i = 1; i <= 3; ++i) {
+        const TBaseObject& o = *State.Objects[i];
+        EXPECT_TRUE(o.Data.Textured) << i;
+        EXPECT_EQ(o.Data.TextureName, "textures\\Wood\\pine.cgi") << i;
+        ASSERT_TRUE(o.Texture) << i;
+        EXPECT_EQ(o.Texture->GetPixel(5, 5), 0xFF0000FFu) << i;
+    }
+    EXPECT_NE(State.Objects[1]->Texture.get(), State.Objects[2]->Texture.get());
+}
+
+TEST(TextureFilePath, OnlyTheStoredNamesBackslashesBecomeSeparators) {
+    EXPECT_EQ(TextureFilePath("/home/a\\b", "textures\\Wood\\oak.cgi"),
+              "/home/a\\b/textures/Wood/oak.cgi");
+}
+
+} // namespace

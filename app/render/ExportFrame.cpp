@@ -1,0 +1,59 @@
+// The bitmap export's drawing: export frames, reading them back, the strip of four.
+#include "app/render/ExportFrame.h"
+
+#include "app/render/ApplyView.h"
+#include "app/render/RenderScene.h"
+#include "cg/CgTexture.h"
+#include "editing/ExportRules.h"
+
+#include <QPainter>
+
+namespace {
+const TCGRGBA Magenta{1, 0, 1, 1};
+}
+
+void RenderExportFrame(TEditorState& state, int width, int height, float degrees) {
+    const int renderMode = state.RenderMode;
+    state.RenderMode = RenderTextured;
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    ApplyView(state, width, height);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glRotatef(degrees, 0, 0, 1);
+
+    glClearColor(Magenta.R, Magenta.G, Magenta.B, Magenta.A);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    if (state.SceneLight)
+        state.SceneLight->Enable();
+    for (int i = 1; i <= state.ObjectCount; ++i)
+        if (state.Objects[i])
+            DrawObject(state, *state.Objects[i], GL_RENDER, i + ObjectNameBase, false);
+    if (state.SceneLight)
+        state.SceneLight->Disable();
+    glPopAttrib();
+    glFinish();
+    state.RenderMode = renderMode;
+}
+
+QImage CaptureFrame(int width, int height) {
+    TCGImage capture;
+    capture.SetWidth(width);
+    capture.SetHeight(height);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, capture.PixelPtr(0, 0));
+    return capture.ToBitmap();
+}
+
+QImage NewExportStrip() {
+    QImage strip(ExportCellSize * ExportFrameCount, ExportCellSize, QImage::Format_RGB32);
+    strip.fill(Qt::magenta);
+    return strip;
+}
+
+void DrawIntoStrip(QImage& strip, const QImage& frame, int cell) {
+    QPainter painter(&strip);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(cell * ExportCellSize, 0, ExportCellSize, ExportCellSize), frame);
+}

@@ -1,0 +1,18 @@
+// The bitmap export's drawing: one frame of the scene turned about Z, textured, on
+// magenta, without grid, axes or selection marks; reading it back; the strip of four.
+#pragma once
+
+#include "editing/EditorState.h"
+
+#include <QImage>
+
+// Draws the scene into the bound framebuffer of width x height pixels, turned by degrees
+// about Z, in the textured mode whatever the state's mode (which it leaves as it was).
+void RenderExportFrame(TEditorState& state, int width, int height, float degrees);
+
+// The width x height pixels of the bound framebuffer, upright.
+QImage CaptureFrame(int width, int height);
+
+// A new 512 x 128 strip, and one frame scaled into cell 0..3 of it.
+QImage NewExportStrip();
+void DrawIntoStrip(QImage& strip, const QImage& frame, int cell);

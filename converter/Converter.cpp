@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,16 +20,6 @@ namespace {
 // Plain, read-only and hidden files. Special files (pipes, sockets, devices) are left out:
 // none of them is a bitmap, and reading a pipe would wait for ever.
 constexpr int BitmapAttributes = faReadOnly | faHidden | faArchive;
-
-// Pushes the file's contents to the disk, so a rename never publishes a file whose
-// blocks are not there yet.
-bool FlushToDisk(const QString& path) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool synced = ::fdatasync(fd) == 0;
-    return ::close(fd) == 0 && synced;
-}
 } // namespace
 
 QStringList ListBitmapFiles(const QString& folder) {
@@ -62,25 +51,14 @@ QString TextureFileName(const QString& bitmapName) {
     return bitmapName.chopped(std::min<qsizetype>(4, bitmapName.size())) + ".cgi";
 }
 
-QImage ThumbnailFrom(const QImage& picture) {
-    QImage source = picture;
-    if (source.depth() <= 8) {
-        QVector<QRgb> table = source.colorTable();
-        const qsizetype entries = qsizetype(1) << source.depth();
-        if (table.size() < entries) {
-            table.resize(entries, qRgb(0, 0, 0));
-            source.setColorTable(table);
-        }
-    }
-    const int64_t width = source.width(), height = source.height();
+QImage ThumbnailFrom(const TBitmapPicture& picture) {
+    const int64_t width = picture.Width(), height = picture.Height();
     QImage thumb(ThumbSize, ThumbSize, QImage::Format_RGB32);
     for (int y = 0; y < ThumbSize; ++y) {
         auto* line = reinterpret_cast<QRgb*>(thumb.scanLine(y));
         const int sy = int(y * height / ThumbSize);
-        for (int x = 0; x < ThumbSize; ++x) {
-            const QRgb c = source.pixel(int(x * width / ThumbSize), sy);
-            line[x] = qRgb(qRed(c), qGreen(c), qBlue(c));
-        }
+        for (int x = 0; x < ThumbSize; ++x)
+            line[x] = picture.Pixel(int(x * width / ThumbSize), sy);
     }
     return thumb;
 }
@@ -94,8 +72,8 @@ void SaveTextureReplacing(const TCGTexture& texture, const QString& path) {
         texture.SaveToFile(QFile::encodeName(temporary).toStdString());
         if (target.exists())
             QFile::setPermissions(temporary, QFile::permissions(path));
-        if (!FlushToDisk(temporary) || std::rename(QFile::encodeName(temporary).constData(),
-                                                   QFile::encodeName(path).constData()) != 0)
+        if (std::rename(QFile::encodeName(temporary).constData(),
+                        QFile::encodeName(path).constData()) != 0)
             throw ECGInOutError("Cannot write file " + path.toStdString());
     } catch (...) {
         QFile::remove(temporary);
@@ -105,14 +83,14 @@ void SaveTextureReplacing(const TCGTexture& texture, const QString& path) {
 
 void ConvertBitmapFile(const QString& folder, const QString& name) {
     const QDir dir(folder);
-    QImage picture;
+    QImage thumb;
     try {
-        picture = LoadBitmapFile(dir.filePath(name));
+        thumb = ThumbnailFrom(LoadBitmapFile(dir.filePath(name)));
     } catch (const EBitmapError& e) {
         throw EConvertError("Cannot convert " + name.toStdString() + ": " + e.what() + ".");
     }
     TCGTexture texture;
-    texture.FromBitmap(ThumbnailFrom(picture));
+    texture.FromBitmap(thumb);
     SaveTextureReplacing(texture, dir.filePath(TextureFileName(name)));
 }
 

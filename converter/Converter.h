@@ -10,6 +10,7 @@
 #include <functional>
 #include <stdexcept>
 
+class TBitmapPicture;
 class TCGTexture;
 
 // A bitmap that cannot be converted; the message names the file and says why.
@@ -37,13 +38,15 @@ QString TextureFileName(const QString& bitmapName);
 
 // The picture stretched onto 64 x 64 pixels, unevenly when it is not square. Each target
 // pixel takes the source pixel at floor(x * width / 64), floor(y * height / 64), so the
-// top-left pixel stays the top-left pixel. Palette entries that a short colour table lacks
-// read as black.
-QImage ThumbnailFrom(const QImage& picture);
+// top-left pixel stays the top-left pixel.
+QImage ThumbnailFrom(const TBitmapPicture& picture);
 
 // Writes the texture to path through a temporary file beside it that replaces the old file
-// only once it is complete and on disk; on failure the old file is left as it was and the
-// temporary file removed. ECGInOutError naming path when it cannot be written.
+// only once it has been written and closed without error, so a full disk never leaves a cut
+// texture; on failure the old file is left as it was and the temporary file removed.
+// ECGInOutError naming path when it cannot be written. (The file is not forced to the disk
+// before the rename: that would cost more than the whole conversion, and a full disk is
+// reported by the writes and the close.)
 void SaveTextureReplacing(const TCGTexture& texture, const QString& path);
 
 // Converts one bitmap of folder into its texture file: EConvertError naming the bitmap when

@@ -1,5 +1,5 @@
-// Fuzz target: any byte string as a *.bmp file must decode or be refused with EBitmapError,
-// and a decoded picture must stretch into a whole 64 x 64 texture.
+// Fuzz target: any byte string as a *.bmp file must be read or refused with EBitmapError,
+// and a picture read must stretch into a whole, opaque 64 x 64 texture.
 #include "cg/CgTexture.h"
 #include "converter/BitmapFile.h"
 #include "converter/Converter.h"
@@ -9,16 +9,17 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes =
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
-    QImage picture;
+    QImage thumb;
     try {
-        picture = DecodeBitmap(bytes);
+        const TBitmapPicture picture(bytes);
+        if (picture.Width() < 1 || picture.Height() < 1)
+            __builtin_trap();
+        thumb = ThumbnailFrom(picture);
     } catch (const EBitmapError&) {
         return 0;
     }
-    if (picture.isNull() || picture.width() < 1 || picture.height() < 1)
-        __builtin_trap();
     TCGTexture texture;
-    texture.FromBitmap(ThumbnailFrom(picture));
+    texture.FromBitmap(thumb);
     if (texture.Width() != ThumbSize || texture.Height() != ThumbSize ||
         texture.Count() != ThumbSize * ThumbSize)
         __builtin_trap();

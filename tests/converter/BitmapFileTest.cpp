@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 namespace {
@@ -101,11 +102,12 @@ std::vector<TKind> Kinds() {
     add("4 bits, RLE4", rle4);
 
     TBmp s555 = Direct(16, Word555);
-    add("16 bits, 5-5-5", s555, 8);
+    // The 5 and 6-bit channels are scaled to 8 bits: 31 is 255.
+    add("16 bits, 5-5-5", s555, 4);
     TBmp s565 = Direct(16, Word565);
     s565.Compression = bmp::BitFields;
     s565.Masks = {0xF800, 0x07E0, 0x001F};
-    add("16 bits, 5-6-5 masks", s565, 8);
+    add("16 bits, 5-6-5 masks", s565, 4);
 
     add("24 bits", Direct(24, SixColour));
     add("24 bits, top-down", Direct(24, SixColour, true));
@@ -155,13 +157,14 @@ bool Near(QRgb got, uint32_t expected, int tolerance) {
 TEST(BitmapFile, ReadsEveryKindPixelForPixel) {
     for (const TKind& kind : Kinds()) {
         SCOPED_TRACE(kind.Name);
-        QImage image;
-        ASSERT_NO_THROW(image = DecodeBitmap(bmp::AsQBytes(kind.File)));
-        ASSERT_EQ(image.size(), QSize(kind.Width, kind.Height));
+        std::unique_ptr<TBitmapPicture> picture;
+        ASSERT_NO_THROW(picture = std::make_unique<TBitmapPicture>(bmp::AsQBytes(kind.File)));
+        ASSERT_EQ(picture->Width(), kind.Width);
+        ASSERT_EQ(picture->Height(), kind.Height);
         for (int y = 0; y < kind.Height; ++y)
             for (int x = 0; x < kind.Width; ++x)
-                EXPECT_TRUE(Near(image.pixel(x, y), kind.Expected(x, y), kind.Tolerance))
-                    << "pixel " << x << ", " << y << " is " << std::hex << image.pixel(x, y)
+                EXPECT_TRUE(Near(picture->Pixel(x, y), kind.Expected(x, y), kind.Tolerance))
+                    << "pixel " << x << ", " << y << " is " << std::hex << picture->Pixel(x, y)
                     << ", not " << kind.Expected(x, y);
     }
 }
@@ -196,6 +199,10 @@ TEST(BitmapFile, RefusesFilesCutShortOrMalformed) {
     wide.Pixels = {0, 1};
     TBmp overlong = Paletted(8);
     overlong.ColorsUsed = 300;
+    TBmp s565 = Direct(16, Word565);
+    s565.Compression = bmp::BitFields;
+    s565.Masks = {0xF800, 0x07E0, 0x001F};
+    const Bytes masks16 = bmp::File(s565);
     TBmp twoBits = Paletted(8);
     twoBits.Bits = 2;
     twoBits.Palette.resize(4);
@@ -220,6 +227,7 @@ TEST(BitmapFile, RefusesFilesCutShortOrMalformed) {
         {"last row missing", Cut(good, 12)},
         {"pixel offset beyond the end", with(10, uint32_t(good.size() + 10))},
         {"palette cut", Cut(bmp::File(Paletted(8)), 8 + 12)},
+        {"colour masks cut", Bytes(masks16.begin(), masks16.begin() + 60)},
         {"palette longer than 8 bits allow", bmp::File(overlong)},
         {"RLE8 cut in its last row", rleFile({0, 3, 3, 4, 5, 0, 0, 0, 1, 0, 1, 1})},
         {"RLE8 cut in a literal run", rleFile({0, 3, 3, 4})},
@@ -228,7 +236,7 @@ TEST(BitmapFile, RefusesFilesCutShortOrMalformed) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_THROW(DecodeBitmap(bmp::AsQBytes(c.file)), EBitmapError);
+        EXPECT_THROW(TBitmapPicture(bmp::AsQBytes(c.file)), EBitmapError);
     }
 }
 
@@ -257,6 +265,6 @@ TEST(BitmapFile, LoadingSaysWhyAFileCannotBeRead) {
             EXPECT_STREQ(e.what(), c.reason);
         }
     }
-    EXPECT_EQ(LoadBitmapFile(folder.filePath("good.bmp")).pixel(2, 1), qRgb(0x80, 0x40, 0x20));
+    EXPECT_EQ(LoadBitmapFile(folder.filePath("good.bmp")).Pixel(2, 1), qRgb(0x80, 0x40, 0x20));
 }
 } // namespace

@@ -1,18 +1,15 @@
-// Pixmill's program body: the texture converter's single window. The converting itself
-// lands with the converter's own work; for now the window opens with its caption.
+// Pixmill's program body: the application and its one window, the texture converter.
+#include "converter/ConverterForm.h"
+#include "converter/ConverterPrompter.h"
+
 #include <QApplication>
-#include <QMainWindow>
-#include <QScreen>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Tessarine Texture Converter");
-    QMainWindow window;
-    window.setObjectName("Form1");
-    window.setWindowTitle("Tessarine Texture converter");
-    window.resize(365, 351);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        window.move(screen->availableGeometry().center() - window.rect().center());
-    window.show();
-    return app.exec();
+    TQtConverterPrompter prompter;
+    TForm1 form(prompter);
+    prompter.SetParent(&form);
+    form.show();
+    return QApplication::exec();
 }

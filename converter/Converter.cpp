@@ -1,0 +1,111 @@
+// Pixmill's work without its window: listing, converting and the status texts.
+#include "converter/Converter.h"
+
+#include "cg/CgError.h"
+#include "cg/CgTexture.h"
+#include "cg/FileUtils.h"
+#include "converter/BitmapFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <thread>
+
+namespace {
+// Plain, read-only and hidden files. Special files (pipes, sockets, devices) are left out:
+// none of them is a bitmap, and reading a pipe would wait for ever.
+constexpr int BitmapAttributes = faReadOnly | faHidden | faArchive;
+} // namespace
+
+QStringList ListBitmapFiles(const QString& folder) {
+    return ListFiles(QDir(folder).filePath("*.bmp"), BitmapAttributes);
+}
+
+void SortFileList(QStringList& names) {
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int byText = a.compare(b, Qt::CaseInsensitive);
+        return byText != 0 ? byText < 0 : a < b;
+    });
+}
+
+QString FoundCaption(qsizetype count) {
+    if (count == 0)
+        return "No files found to convert";
+    return QString::number(count) + " files found to convert.";
+}
+
+QString ConvertingCaption(const QString& name) {
+    return "Converting " + name;
+}
+
+QString ConvertedCaption(qsizetype count) {
+    return QString::number(count) + " files converted";
+}
+
+QString TextureFileName(const QString& bitmapName) {
+    return bitmapName.chopped(std::min<qsizetype>(4, bitmapName.size())) + ".cgi";
+}
+
+QImage ThumbnailFrom(const TBitmapPicture& picture) {
+    const int64_t width = picture.Width(), height = picture.Height();
+    QImage thumb(ThumbSize, ThumbSize, QImage::Format_RGB32);
+    for (int y = 0; y < ThumbSize; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(thumb.scanLine(y));
+        const int sy = int(y * height / ThumbSize);
+        for (int x = 0; x < ThumbSize; ++x)
+            line[x] = picture.Pixel(int(x * width / ThumbSize), sy);
+    }
+    return thumb;
+}
+
+void SaveTextureReplacing(const TCGTexture& texture, const QString& path) {
+    const QFileInfo target(path);
+    // Hidden, and not *.cgi, so that no listing takes it for a texture while it is written.
+    const QString temporary = target.dir().filePath("." + target.fileName() + ".pixmill-" +
+                                                    QString::number(::getpid()) + ".tmp");
+    try {
+        texture.SaveToFile(QFile::encodeName(temporary).toStdString());
+        if (target.exists())
+            QFile::setPermissions(temporary, QFile::permissions(path));
+        if (std::rename(QFile::encodeName(temporary).constData(),
+                        QFile::encodeName(path).constData()) != 0)
+            throw ECGInOutError("Cannot write file " + path.toStdString());
+    } catch (...) {
+        QFile::remove(temporary);
+        throw;
+    }
+}
+
+void ConvertBitmapFile(const QString& folder, const QString& name) {
+    const QDir dir(folder);
+    QImage thumb;
+    try {
+        thumb = ThumbnailFrom(LoadBitmapFile(dir.filePath(name)));
+    } catch (const EBitmapError& e) {
+        throw EConvertError("Cannot convert " + name.toStdString() + ": " + e.what() + ".");
+    }
+    TCGTexture texture;
+    texture.FromBitmap(thumb);
+    SaveTextureReplacing(texture, dir.filePath(TextureFileName(name)));
+}
+
+qsizetype ConvertFiles(const QString& folder, const QStringList& names,
+                       const TConvertSteps& steps) {
+    for (const QString& name : names) {
+        if (steps.Converting)
+            steps.Converting(name);
+        ConvertBitmapFile(folder, name);
+        if (steps.Pause.count() > 0) {
+            if (steps.Wait)
+                steps.Wait(steps.Pause);
+            else
+                std::this_thread::sleep_for(steps.Pause);
+        }
+    }
+    return names.size();
+}

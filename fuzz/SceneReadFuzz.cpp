@@ -4,10 +4,7 @@
 #include "scene/BaseObject.h"
 #include "scene/SceneFile.h"
 
-#include <unistd.h>
-
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -17,14 +14,13 @@ namespace {
 // records can load as well as fail.
 const std::string& StartDirectory() {
     static const std::string dir = [] {
-        const std::filesystem::path root = std::filesystem::temp_directory_path() /
-                                           ("scene_read_fuzz_" + std::to_string(getpid()));
+        const std::filesystem::path root =
+            std::filesystem::temp_directory_path() / "scene_read_fuzz";
         std::filesystem::create_directories(root / "textures" / "Wood");
         TCGTexture texture;
         texture.SetWidth(2);
         texture.SetHeight(2);
         texture.SaveToFile((root / "textures" / "Wood" / "oak.cgi").string());
-        std::atexit([] { std::filesystem::remove_all(StartDirectory()); });
         return root.string();
     }();
     return dir;

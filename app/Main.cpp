@@ -4,6 +4,7 @@
 
 #include <GL/freeglut.h>
 #include <QApplication>
+#include <QFileInfo>
 #include <QScreen>
 
 int main(int argc, char** argv) {
@@ -14,6 +15,9 @@ int main(int argc, char** argv) {
     TQtPrompter prompter;
     TMainForm form(prompter);
     prompter.SetParent(&form);
+    // tessarine FILE.cgs opens that scene once the window is up.
+    if (const QStringList args = QApplication::arguments(); args.size() > 1)
+        form.SetStartFile(QFileInfo(args[1]).absoluteFilePath());
     // Without a window manager (a bare X server) maximising does nothing: start with the
     // screen's whole work area so the window fills it either way.
     form.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());

@@ -65,6 +65,7 @@ TMainForm::TMainForm(TPrompter& prompter, QWidget* parent)
     FormCreate();
     AboutDlg = new TAboutDlg(SplashPicture(), this);
     ProgressForm = new TProgressForm(this);
+    ConnectSceneCommands();
     qApp->installEventFilter(this); // the window sees every key first
 }
 
@@ -128,6 +129,8 @@ void TMainForm::showEvent(QShowEvent* event) {
 void TMainForm::FormShow() {
     UserPrompter.Message("Tessarine", BetaWarningLines.join('\n'), TMessageIcon::Warning,
                          MessageOk);
+    if (!StartFile.isEmpty())
+        OpenSceneFile(StartFile);
 }
 
 void TMainForm::FormDestroy() {
@@ -148,7 +151,7 @@ void TMainForm::PaintSurface(int width, int height) {
 
 void TMainForm::ResetScene() {
     ::ResetScene(EditorState);
-    setWindowTitle(QString::fromLocal8Bit(SceneCaption(EditorState)));
+    UpdateCaption();
     TabSet1->setCurrentIndex(EditorState.ViewIndex);
     ToolButton("btnShaded")->setChecked(true); // the toolbar shows the reset render mode
     UpdateEditCommands();

@@ -14,6 +14,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QCloseEvent;
 class QAction;
 class QButtonGroup;
 class QLabel;
@@ -30,6 +31,7 @@ class QWidget;
 class TAboutDlg;
 class TPrompter;
 class TProgressForm;
+class TPropertyEditor;
 class TSplashWindow;
 
 class TMainForm : public TCGForm {
@@ -51,6 +53,27 @@ public:
     void RebuildSceneTree();
     void SelectTreeNode();
     void TreeView1Change(QTreeWidgetItem* node);
+    // The title from the scene's file name.
+    void UpdateCaption();
+
+    // The File menu's scene commands.
+    void New1Click();
+    void Open1Click();
+    void Save1Click();
+    void SaveAs1Click();
+    // Saves to SceneFileName, asking for one when there is none. True when saved.
+    bool SaveScene();
+    // Offers to save a modified scene, then asks for a file and opens it. True when a
+    // scene was loaded.
+    bool LoadScene();
+    // Loads the scene file at path and shows the outcome. True when loaded.
+    bool OpenSceneFile(const QString& path);
+    // The close question: true when the window may close.
+    bool CloseQuery();
+    // A scene file to open once the window is up, after the beta warning.
+    void SetStartFile(const QString& path);
+    // The Modify page's "Properties" button: the properties dialog for the selection.
+    void btnPropEditClick();
 
     // Shell commands.
     void Exit1Click();
@@ -123,6 +146,7 @@ protected:
     void InitializeSurface() override;
     void PaintSurface(int width, int height) override;
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -137,6 +161,7 @@ private:
     QAbstractButton* ToolButton(const char* name) const;
     void ConnectEditing();
     void ConnectTextures();
+    void ConnectSceneCommands();
     // Buttons, edit commands and the Modify page after the selection or the object changed.
     void RefreshSelection();
     TDragGeometry DragGeometry() const;
@@ -144,10 +169,12 @@ private:
     TPrompter& UserPrompter;
     TEditorState EditorState;
     bool WarningShown = false;
+    QString StartFile;
 
     TSplashWindow* Splash = nullptr;
     TAboutDlg* AboutDlg = nullptr;
     TProgressForm* ProgressForm = nullptr;
+    TPropertyEditor* PropertyEditor = nullptr;
 
     QWidget* ClientArea = nullptr;
     QToolBar* ToolBar1 = nullptr;

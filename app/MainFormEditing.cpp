@@ -1,11 +1,12 @@
 // TMainForm's editing: the viewport's mouse handlers, the selection keys, the Modify
-// page, the Edit menu and the scene tree. The rules live in editing/; these handlers turn
+// page and the Edit menu. The rules live in editing/; these handlers turn
 // events into calls and refresh the widgets from the state.
 #include "app/MainForm.h"
 
 #include "app/Icons.h"
 #include "app/Prompter.h"
 #include "app/render/Picking.h"
+#include "editing/AnsiText.h"
 #include "editing/EditCommands.h"
 #include "editing/NumberFormat.h"
 #include "editing/ViewCommands.h"
@@ -59,10 +60,6 @@ QColor ColourOf(const TCGRGBA& colour) {
 // Spinners show the low 16 bits of a tiling count, within their 1..100 range.
 int SpinnerPosition(int32_t tiling) {
     return int16_t(uint16_t(uint32_t(tiling) & 0xFFFF));
-}
-
-QString FromShortString(const std::string& s) {
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
 }
 } // namespace
 
@@ -137,7 +134,7 @@ void TMainForm::FillModifyPanel() {
         return;
     }
     edtType->setText(QString::fromStdString(TypeName(object->Data.ObjectType)));
-    edtName->setText(FromShortString(object->Data.Name));
+    edtName->setText(FromAnsiText(object->Data.Name));
     ShownTexts = TransformTextsOf(*object, DecimalSeparator());
     for (int f = 0; f < TransformFieldCount; ++f)
         TransformEdits[f]->setText(QString::fromStdString(ShownTexts[f]));
@@ -301,47 +298,7 @@ void TMainForm::mnuPasteClick() {}
 
 void TMainForm::Undo1Click() {
     UndoLastChange(EditorState);
+    UpdateCaption(); // undoing a load brings back the previous scene's file name
     RefreshSelection();
     FormResize();
-}
-
-void TMainForm::RebuildSceneTree() {
-    const QSignalBlocker block(TreeView1); // rebuilding chooses nothing
-    TreeView1->clear();
-    auto* root = new QTreeWidgetItem(TreeView1, {"Scene"});
-    for (int i = 1; i <= EditorState.ObjectCount; ++i) {
-        const TObjectData& d = EditorState.Objects[i]->Data;
-        auto* node = new QTreeWidgetItem(root, {FromShortString(d.Name)});
-        node->setIcon(0, ObjectIcon(d.ObjectType));
-    }
-    TreeView1->expandAll();
-}
-
-void TMainForm::SelectTreeNode() {
-    const TBaseObject* object = EditorState.Selected();
-    if (!object) {
-        TreeView1->setCurrentItem(nullptr);
-        return;
-    }
-    const QString name = FromShortString(object->Data.Name);
-    for (QTreeWidgetItemIterator it(TreeView1); *it; ++it) {
-        if ((*it)->parent() && (*it)->text(0) == name) {
-            TreeView1->setCurrentItem(*it);
-            return;
-        }
-    }
-}
-
-void TMainForm::TreeView1Change(QTreeWidgetItem* node) {
-    if (!node || !node->parent()) // the root names no object
-        return;
-    const QString name = node->text(0);
-    for (int i = 1; i <= EditorState.ObjectCount; ++i) {
-        if (FromShortString(EditorState.Objects[i]->Data.Name) == name) {
-            EditorState.SelectedIndex = i;
-            RefreshSelection();
-            FormResize();
-            return;
-        }
-    }
 }

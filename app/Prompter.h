@@ -27,4 +27,12 @@ public:
     // The colour dialog, starting at initial. True with the chosen colour in chosen when
     // the user confirmed it; false, and chosen untouched, when cancelled.
     virtual bool PickColour(const QColor& initial, QColor& chosen) = 0;
+    // The open and save file dialogs. filter names the files offered, as in
+    // "Tessarine scene files (*.cgs)"; defaultSuffix (without the dot) is added to a typed
+    // name that has none. True with the chosen path in path; false, and path untouched,
+    // when cancelled. The save dialog asks before it replaces an existing file.
+    virtual bool OpenFileName(const QString& filter, const QString& defaultSuffix,
+                              QString& path) = 0;
+    virtual bool SaveFileName(const QString& filter, const QString& defaultSuffix,
+                              QString& path) = 0;
 };

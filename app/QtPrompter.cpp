@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialog>
+#include <QFileDialog>
 #include <QMessageBox>
 
 namespace {
@@ -59,4 +60,31 @@ bool TQtPrompter::PickColour(const QColor& initial, QColor& chosen) {
         return false;
     chosen = colour;
     return true;
+}
+
+namespace {
+bool RunFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QString& filter,
+                   const QString& defaultSuffix, QString& path) {
+    QFileDialog dialog(parent);
+    dialog.setObjectName(mode == QFileDialog::AcceptSave ? "SaveDialog1" : "OpenDialog1");
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
+                                                       : QFileDialog::ExistingFile);
+    dialog.setNameFilter(filter);
+    dialog.setDefaultSuffix(defaultSuffix);
+    // Replacing a file asks first (the dialog's own question).
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    path = dialog.selectedFiles().first();
+    return true;
+}
+} // namespace
+
+bool TQtPrompter::OpenFileName(const QString& filter, const QString& defaultSuffix, QString& path) {
+    return RunFileDialog(Parent, QFileDialog::AcceptOpen, filter, defaultSuffix, path);
+}
+
+bool TQtPrompter::SaveFileName(const QString& filter, const QString& defaultSuffix, QString& path) {
+    return RunFileDialog(Parent, QFileDialog::AcceptSave, filter, defaultSuffix, path);
 }

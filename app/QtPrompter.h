@@ -16,6 +16,8 @@ public:
     int RunDialog(QDialog& dialog) override;
     void Beep() override;
     bool PickColour(const QColor& initial, QColor& chosen) override;
+    bool OpenFileName(const QString& filter, const QString& defaultSuffix, QString& path) override;
+    bool SaveFileName(const QString& filter, const QString& defaultSuffix, QString& path) override;
 
 private:
     QWidget* Parent;

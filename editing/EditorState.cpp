@@ -12,6 +12,7 @@ void ResetScene(TEditorState& state) {
     state.RenderMode = RenderShaded;
     state.ObjectCount = 0;
     state.UndoCount = 0;
+    state.UndoSceneFileName.reset();
     state.SelectedIndex = 0;
     state.Objects = {};
     state.UndoObjects = {};
@@ -33,6 +34,8 @@ void ResetScene(TEditorState& state) {
 }
 
 std::string SceneCaption(const TEditorState& state) {
-    return "Tessarine - " +
-           (state.SceneFileName.empty() ? std::string("<noname.cgs>") : state.SceneFileName);
+    const std::string& path = state.SceneFileName;
+    if (path.empty())
+        return "Tessarine - <noname.cgs>";
+    return "Tessarine - <" + path.substr(path.find_last_of('/') + 1) + ">";
 }

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 constexpr int MaxObjects = 99;
@@ -32,6 +33,9 @@ struct TEditorState {
 
     TObjectList UndoObjects;
     int UndoCount = 0;
+    // Set by a load, whose snapshot is the scene before it: the file name that scene had,
+    // which Undo brings back with it. Any other snapshot clears it.
+    std::optional<std::string> UndoSceneFileName;
     std::shared_ptr<TBaseObject> ClipboardObject;
 
     int ViewIndex = ViewDuvu;
@@ -54,7 +58,7 @@ struct TEditorState {
     std::unique_ptr<TCGLight> SceneLight;
 
     bool Modified = false;
-    std::string SceneFileName;  // local 8-bit path; empty for a new scene
+    std::string SceneFileName;  // local 8-bit path, never cut; empty for a new scene
     std::string StartDirectory; // the current folder at start-up, at most 255 characters
 
     // The mouse drag under way, if any: at most one of the four is meant to be set, and
@@ -77,5 +81,6 @@ struct TEditorState {
 // the window (title, tab set, buttons, panels) from the state afterwards.
 void ResetScene(TEditorState& state);
 
-// The title the main window shows for the state's scene file.
+// The title the main window shows for the state's scene file: "Tessarine - <" + the file
+// name without its folder + ">", or "Tessarine - <noname.cgs>" without one.
 std::string SceneCaption(const TEditorState& state);

@@ -96,3 +96,32 @@ std::optional<float> ParseFloatValue(const std::string& text, char separator) {
 std::string InvalidFloatMessage(const std::string& text) {
     return "'" + text + "' is not a valid floating point value";
 }
+
+std::string FormatGeneralValue(double value, char separator) {
+    if (std::isnan(value))
+        return "NAN";
+    if (std::isinf(value))
+        return value < 0 ? "-INF" : "INF";
+    if (value == 0)
+        return "0"; // -0 too
+    char text[40];
+    std::snprintf(text, sizeof text, "%.14e", std::fabs(value)); // d.dddddddddddddde+XX
+    std::string digits = std::string(1, text[0]) + std::string(text + 2, 14);
+    const int exponent = std::atoi(text + 17);
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+
+    std::string out = value < 0 ? "-" : "";
+    if (exponent >= 15 || exponent < -4) {
+        out += digits[0];
+        if (digits.size() > 1)
+            out += separator + digits.substr(1);
+        return out + "E" + std::to_string(exponent);
+    }
+    if (exponent < 0)
+        return out + "0" + separator + std::string(size_t(-exponent - 1), '0') + digits;
+    const size_t whole = size_t(exponent) + 1;
+    if (digits.size() <= whole)
+        return out + digits + std::string(whole - digits.size(), '0');
+    return out + digits.substr(0, whole) + separator + digits.substr(whole);
+}

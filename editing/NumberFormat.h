@@ -16,3 +16,9 @@ std::optional<float> ParseFloatValue(const std::string& text, char separator = '
 
 // The message for a text that is not a number: "'abc' is not a valid floating point value".
 std::string InvalidFloatMessage(const std::string& text);
+
+// The general number format: the value rounded to 15 significant digits, trailing zeros
+// dropped, as a plain decimal (12.5, 0, 0.05, 0.100000001490116); from 1E15 up or below
+// 0.0001 in magnitude as the first digit, the further digits after the separator, E and
+// the exponent without leading zeros (5E-5, 1.5E20). NAN, INF and -INF as such.
+std::string FormatGeneralValue(double value, char separator = '.');

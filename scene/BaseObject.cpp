@@ -1,8 +1,11 @@
 // TBaseObject: defaults, transform setters, the record on a stream and the texture reload.
 #include "scene/BaseObject.h"
 
+#include "cg/CgError.h"
 #include "cg/CgTexture.h"
+#include "cg/FileUtils.h"
 
+#include <filesystem>
 #include <istream>
 #include <random>
 
@@ -58,7 +61,13 @@ void TBaseObject::LoadFromStream(std::istream& in, const std::string& startDirec
         return;
     Texture = std::make_unique<TCGTexture>();
     // The whole path is used: one cut to 255 characters could name another file.
-    Texture->LoadFromFile(startDirectory + "\\" + Data.TextureName);
+    const std::string path = startDirectory + "\\" + Data.TextureName;
+    // Opening a pipe or a device waits or reads forever, and a folder reads nothing:
+    // only a regular file can hold a texture.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(NativePath(path), error))
+        throw ECGInOutError("Cannot open file " + NativePath(path));
+    Texture->LoadFromFile(path);
 }
 
 void TBaseObject::DrawGeometry() {}

@@ -2,12 +2,16 @@
 // and drags it with real pointer input, closes the main window from its File menu and
 // checks that the program ends cleanly.
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QRect>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cstring>
 
 class TessarineE2ETest : public QObject {
     Q_OBJECT
@@ -38,6 +42,48 @@ private:
             QTest::qWait(200);
         }
         return {};
+    }
+
+    // A scene file built from its documented layout: the 264-byte head, a cube record and a
+    // sphere record with its 36-byte extension, every field a value of its own.
+    static QByteArray SceneFileBytes() {
+        QByteArray bytes;
+        const auto put = [&bytes](const void* data, int size) {
+            bytes.append(static_cast<const char*>(data), size);
+        };
+        const auto text = [&bytes](const QByteArray& s) {
+            QByteArray field(256, '\0');
+            field[0] = char(s.size());
+            field.replace(1, s.size(), s);
+            bytes += field;
+        };
+        const auto single = [&put](float v) { put(&v, 4); };
+        const auto int32 = [&put](int32_t v) { put(&v, 4); };
+        text("TSF FILE 0.9.2 BY MODELSMITH");
+        single(0);
+        int32(2);
+        for (const auto& [type, name] : {std::pair{1, "Crate"}, std::pair{2, "Ball"}}) {
+            const qsizetype start = bytes.size();
+            text(name);
+            single(12.5f);
+            text("Sturdy\r\nand round");
+            for (float c : {0.2f, 0.4f, 0.6f, 1.0f})
+                single(c);
+            int32(2);
+            int32(3);
+            bytes += char(type);
+            bytes += QByteArray(3, '\0');
+            for (float v : {16.f, 24.f, 8.f, 1.f, 8.f, -16.f, 4.f, 1.f, 0.f, 0.f, 45.f, 1.f, 8.f,
+                            8.f, 8.f, 1.f})
+                single(v);
+            bytes += QByteArray(880 - (bytes.size() - start), '\0'); // ListId .. texture slot
+        }
+        single(0.5f);
+        int32(16);
+        int32(16);
+        bytes += QByteArray::fromHex("5AA60000A60000680000680168010000"
+                                     "0000000000000000");
+        return bytes;
     }
 
     static void PressKeysIn(const QString& window, const QStringList& keys) {
@@ -167,6 +213,66 @@ private slots:
         QVERIFY2(ended, "the program did not end after File > Exit");
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
+    }
+
+    // A scene opened from the command line is saved through the real save dialog with
+    // typed keys; the program quits, starts again with the saved file and saves it once
+    // more. All three files are the same bytes.
+    void savesQuitsAndReopensTheSameScene() {
+        if (QStandardPaths::findExecutable("xdotool").isEmpty())
+            QSKIP("xdotool is not installed");
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            QSKIP("no X display");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString input = dir.filePath("input.cgs");
+        const QByteArray scene = SceneFileBytes();
+        {
+            QFile file(input);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(scene);
+        }
+
+        QString from = input;
+        for (const char* name : {"first.cgs", "second.cgs"}) {
+            const QString saved = dir.filePath(name);
+            QProcess program;
+            program.setProcessChannelMode(QProcess::ForwardedChannels);
+            program.setWorkingDirectory(dir.path());
+            program.start(TESSARINE_BINARY, {from});
+            QVERIFY2(program.waitForStarted(), "the program did not start");
+
+            const QString warning = WaitForWindow("^Tessarine$", 30000);
+            QVERIFY2(!warning.isEmpty(), "the beta warning did not come up");
+            PressKeysIn(warning, {"Return"});
+            QString title = "^Tessarine - <" + QFileInfo(from).fileName() + ">$";
+            const QString main = WaitForWindow(title.replace(".", "\\."), 10000);
+            QVERIFY2(!main.isEmpty(), "the scene given at start was not opened");
+
+            PressKeysIn(main, {"alt+f", "a"}); // File > Save As...
+            const QString dialog = WaitForWindow("Save", 10000);
+            QVERIFY2(!dialog.isEmpty(), "the save dialog did not come up");
+            XDo({"windowfocus", "--sync", dialog});
+            XDo({"type", "--delay", "20", saved});
+            PressKeysIn(dialog, {"Return"});
+            const QString named = "^Tessarine - <" + QString(name).replace(".", "\\.") + ">$";
+            QVERIFY2(!WaitForWindow(named, 10000).isEmpty(), "the title does not name the file");
+
+            PressKeysIn(main, {"alt+f", "x"}); // File > Exit: nothing unsaved, no question
+            const bool ended =
+                program.state() == QProcess::NotRunning || program.waitForFinished(15000);
+            if (!ended) {
+                program.kill();
+                program.waitForFinished();
+            }
+            QVERIFY2(ended, "the program did not end after File > Exit");
+            QCOMPARE(program.exitCode(), 0);
+
+            QFile file(saved);
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(saved));
+            QCOMPARE(file.readAll(), scene);
+            from = saved;
+        }
     }
 };
 

@@ -58,10 +58,12 @@ TEST(ResetScene, RestoresEveryDefaultAfterAnEditedSession) {
         EXPECT_FLOAT_EQ(c, 202.0f / 255.0f);
 }
 
-TEST(ResetScene, ShowsTheFileNameInTheCaption) {
+TEST(ResetScene, ShowsTheFileNameWithoutItsFolderInTheCaption) {
     TEditorState s;
     s.SceneFileName = "/home/ann/house.cgs";
-    EXPECT_EQ(SceneCaption(s), "Tessarine - /home/ann/house.cgs");
+    EXPECT_EQ(SceneCaption(s), "Tessarine - <house.cgs>");
+    s.SceneFileName = "garden.cgs";
+    EXPECT_EQ(SceneCaption(s), "Tessarine - <garden.cgs>");
 }
 
 TEST(EditCommands, FollowSelectionClipboardAndSwitches) {

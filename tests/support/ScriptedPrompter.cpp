@@ -20,6 +20,16 @@ int TScriptedPrompter::Message(const QString& caption, const QString& text, TMes
 
 int TScriptedPrompter::RunDialog(QDialog& dialog) {
     Dialogs.push_back(dialog.objectName());
+    if (!DialogActions.empty()) {
+        const auto action = DialogActions.front();
+        DialogActions.pop_front();
+        dialog.setResult(QDialog::Rejected);
+        dialog.show();
+        action(dialog);
+        if (dialog.isVisible())
+            dialog.reject();
+        return dialog.result();
+    }
     if (DialogResults.empty())
         return QDialog::Rejected;
     const int result = DialogResults.front();
@@ -36,4 +46,28 @@ bool TScriptedPrompter::PickColour(const QColor& initial, QColor& chosen) {
     if (answer)
         chosen = *answer;
     return answer.has_value();
+}
+
+namespace {
+bool Answer(std::deque<std::optional<QString>>& answers, QString& path) {
+    if (answers.empty())
+        return false;
+    const std::optional<QString> answer = answers.front();
+    answers.pop_front();
+    if (answer)
+        path = *answer;
+    return answer.has_value();
+}
+} // namespace
+
+bool TScriptedPrompter::OpenFileName(const QString& filter, const QString& defaultSuffix,
+                                     QString& path) {
+    FileDialogs.push_back({false, filter, defaultSuffix});
+    return Answer(OpenAnswers, path);
+}
+
+bool TScriptedPrompter::SaveFileName(const QString& filter, const QString& defaultSuffix,
+                                     QString& path) {
+    FileDialogs.push_back({true, filter, defaultSuffix});
+    return Answer(SaveAnswers, path);
 }

@@ -1,0 +1,243 @@
+// TMainForm's scene commands: New, Open, Save, Save As, the close question, the scene
+// given on the command line, the Select page's tree and the properties dialog. The rules
+// live in editing/; these handlers ask the questions and refresh the widgets.
+#include "app/MainForm.h"
+
+#include "app/Icons.h"
+#include "app/Prompter.h"
+#include "app/PropEdit.h"
+#include "editing/AnsiText.h"
+#include "editing/SceneFiles.h"
+#include "scene/BaseObject.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCloseEvent>
+#include <QFile>
+#include <QLocale>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+namespace {
+const QString SceneFilter = "Tessarine scene files (*.cgs)";
+const QString SceneSuffix = "cgs";
+const QString NewSceneQuestion = "Are you sure you want to start a new scene?";
+const QString SaveQuestion = "The scene has been modified.\nDo you want to save your changes?";
+
+// The locale's decimal separator, where it is a single 8-bit character.
+char DecimalSeparator() {
+    const QString point = QLocale().decimalPoint();
+    return point.size() == 1 && point[0].unicode() < 0x80 ? char(point[0].unicode()) : '.';
+}
+
+// Paths are kept as the file system's own bytes, whole.
+std::string LocalPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+QString ShownPath(const std::string& message) {
+    return QFile::decodeName(QByteArray::fromStdString(message));
+}
+
+// A scene-tree node: its children are ordered by the locale's comparison of their names.
+class TSceneNode : public QTreeWidgetItem {
+public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+    bool operator<(const QTreeWidgetItem& other) const override {
+        return QString::localeAwareCompare(text(0), other.text(0)) < 0;
+    }
+};
+} // namespace
+
+void TMainForm::ConnectSceneCommands() {
+    const std::pair<const char*, void (TMainForm::*)()> items[] = {
+        {"New1", &TMainForm::New1Click},
+        {"Open1", &TMainForm::Open1Click},
+        {"Save1", &TMainForm::Save1Click},
+        {"SaveAs1", &TMainForm::SaveAs1Click},
+    };
+    for (const auto& [name, handler] : items)
+        connect(menuBar()->findChild<QAction*>(name), &QAction::triggered, this, handler);
+    const std::pair<const char*, void (TMainForm::*)()> buttons[] = {
+        {"btnNew", &TMainForm::New1Click},
+        {"btnOpen", &TMainForm::Open1Click},
+        {"btnSave", &TMainForm::Save1Click},
+    };
+    for (const auto& [name, handler] : buttons)
+        connect(ToolButton(name), &QAbstractButton::clicked, this, handler);
+    connect(static_cast<QAbstractButton*>(btnPropEdit), &QAbstractButton::clicked, this,
+            &TMainForm::btnPropEditClick);
+    PropertyEditor = new TPropertyEditor(UserPrompter, this);
+}
+
+void TMainForm::UpdateCaption() {
+    setWindowTitle(QFile::decodeName(QByteArray::fromStdString(SceneCaption(EditorState))));
+}
+
+void TMainForm::New1Click() {
+    if (UserPrompter.Message("Tessarine", NewSceneQuestion, TMessageIcon::Question,
+                             MessageYes | MessageNo) == MessageYes)
+        ResetScene();
+}
+
+bool TMainForm::SaveScene() {
+    if (EditorState.SceneFileName.empty()) {
+        QString chosen;
+        if (!UserPrompter.SaveFileName(SceneFilter, SceneSuffix, chosen)) {
+            FormResize();
+            return false;
+        }
+        EditorState.SceneFileName = LocalPath(chosen);
+    }
+    const TSaveResult result = SaveSceneToFile(EditorState, EditorState.SceneFileName);
+    switch (result.Outcome) {
+    case TSaveOutcome::Saved:
+        UpdateCaption();
+        FormResize();
+        return true;
+    case TSaveOutcome::CannotCreate:
+        UserPrompter.Message("Tessarine", ShownPath(result.Message), TMessageIcon::Critical,
+                             MessageOk);
+        return false;
+    case TSaveOutcome::WriteFailed:
+        UserPrompter.Message("Tessarine", ShownPath(result.Message), TMessageIcon::Critical,
+                             MessageOk);
+        FormResize();
+        return false;
+    }
+    return false;
+}
+
+void TMainForm::Save1Click() {
+    SaveScene();
+}
+
+void TMainForm::SaveAs1Click() {
+    EditorState.SceneFileName.clear();
+    SaveScene();
+}
+
+bool TMainForm::CloseQuery() {
+    if (!EditorState.Modified)
+        return true;
+    switch (UserPrompter.Message("Tessarine", SaveQuestion, TMessageIcon::Question,
+                                 MessageYes | MessageNo | MessageCancel)) {
+    case MessageYes:
+        // Unsaved changes the user wanted kept: the window stays unless they were saved.
+        return SaveScene();
+    case MessageNo:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    if (CloseQuery())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TMainForm::Open1Click() {
+    LoadScene();
+}
+
+bool TMainForm::LoadScene() {
+    // The scene on screen is replaced: its unsaved changes get the close question's offer.
+    if (!CloseQuery())
+        return false;
+    QString chosen;
+    if (!UserPrompter.OpenFileName(SceneFilter, SceneSuffix, chosen))
+        return false;
+    return OpenSceneFile(chosen);
+}
+
+bool TMainForm::OpenSceneFile(const QString& path) {
+    const TLoadResult result = LoadSceneFromFile(EditorState, LocalPath(path));
+    switch (result.Outcome) {
+    case TLoadOutcome::CannotOpen:
+        UserPrompter.Message("Tessarine", ShownPath(result.Message), TMessageIcon::Critical,
+                             MessageOk);
+        return false;
+    case TLoadOutcome::WrongVersion:
+        UserPrompter.Message("Tessarine", ShownPath(result.Message), TMessageIcon::Warning,
+                             MessageOk);
+        break;
+    case TLoadOutcome::Unreadable:
+        UserPrompter.Message("Tessarine", ShownPath(result.Message), TMessageIcon::Critical,
+                             MessageOk);
+        break;
+    case TLoadOutcome::Loaded:
+        UpdateCaption();
+        break;
+    }
+    UpdateObjectButtons();
+    UpdateEditCommands();
+    FillModifyPanel();
+    RebuildSceneTree();
+    SelectTreeNode();
+    FormResize();
+    return result.Outcome == TLoadOutcome::Loaded;
+}
+
+void TMainForm::SetStartFile(const QString& path) {
+    StartFile = path;
+}
+
+void TMainForm::btnPropEditClick() {
+    if (!EditorState.Selected())
+        return;
+    const char separator = DecimalSeparator();
+    const TPropertyTexts shown = PropertyTextsOf(*EditorState.Selected(), separator);
+    PropertyEditor->ShowTexts(shown, separator);
+    if (UserPrompter.RunDialog(*PropertyEditor) != QDialog::Accepted)
+        return;
+    if (!ApplyProperties(EditorState, shown, PropertyEditor->TypedTexts(), separator).Applied)
+        return; // the dialog lets no invalid price through
+    RebuildSceneTree();
+    FillModifyPanel();
+}
+
+void TMainForm::RebuildSceneTree() {
+    const QSignalBlocker block(TreeView1); // rebuilding chooses nothing
+    TreeView1->clear();
+    auto* root = new TSceneNode(TreeView1, {"Scene"});
+    for (int i = 1; i <= EditorState.ObjectCount; ++i) {
+        const TObjectData& d = EditorState.Objects[i]->Data;
+        auto* node = new TSceneNode(root, {FromAnsiText(d.Name)});
+        node->setIcon(0, ObjectIcon(d.ObjectType)); // an unknown type gets the plain icon
+    }
+    TreeView1->sortItems(0, Qt::AscendingOrder);
+    TreeView1->expandAll();
+}
+
+void TMainForm::SelectTreeNode() {
+    const TBaseObject* object = EditorState.Selected();
+    if (!object) {
+        TreeView1->setCurrentItem(nullptr);
+        return;
+    }
+    const QString name = FromAnsiText(object->Data.Name);
+    for (QTreeWidgetItemIterator it(TreeView1); *it; ++it) {
+        if ((*it)->parent() && (*it)->text(0) == name) {
+            TreeView1->setCurrentItem(*it);
+            return;
+        }
+    }
+}
+
+void TMainForm::TreeView1Change(QTreeWidgetItem* node) {
+    if (!node || !node->parent()) // the root names no object
+        return;
+    const std::string name = ToAnsiText(node->text(0));
+    for (int i = 1; i <= EditorState.ObjectCount; ++i) {
+        if (EditorState.Objects[i]->Data.Name == name) {
+            EditorState.SelectedIndex = i;
+            RefreshSelection();
+            FormResize();
+            return;
+        }
+    }
+}

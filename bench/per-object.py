@@ -1,0 +1,24 @@
+"""Prints microseconds per object of the scene file benchmarks (99 objects a scene),
+medians where the runs were repeated."""
+import json
+import sys
+
+
+def main(path, objects=99):
+    runs = json.load(open(path))["benchmarks"]
+    print(f"{'case':<22}{'textured':>10}{'us per scene':>14}{'us per object':>15}")
+    for run in runs:
+        repeated = run.get("repetitions", 1) > 1
+        if repeated and run.get("run_type") != "aggregate":
+            continue
+        if run.get("run_type") == "aggregate" and run.get("aggregate_name") != "median":
+            continue
+        name, _, arg = run["run_name"].partition("/")
+        scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}[run["time_unit"]]
+        t = run["real_time"] * scale
+        textured = "yes" if arg.split("/")[0] == "1" else "no"
+        print(f"{name:<22}{textured:>10}{t:>14.1f}{t / objects:>15.2f}")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])

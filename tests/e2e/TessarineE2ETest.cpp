@@ -203,6 +203,10 @@ private slots:
         }
 
         PressKeysIn(main, {"alt+f", "x"}); // File > Exit
+        // The dragged scene is unsaved: the close question comes, and No leaves it unsaved.
+        const QString question = WaitForWindow("^Tessarine$", 10000);
+        QVERIFY2(!question.isEmpty(), "no question before closing a changed scene");
+        PressKeysIn(question, {"alt+n"});
         // The events processed while waiting may already have seen the program end.
         const bool ended =
             program.state() == QProcess::NotRunning || program.waitForFinished(15000);

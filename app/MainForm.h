@@ -63,6 +63,8 @@ public:
     void SaveAs1Click();
     // Saves to SceneFileName, asking for one when there is none. True when saved.
     bool SaveScene();
+    // File > Export > Bitmap: saves the scene, then writes its four-view strip beside it.
+    void Bitmap1Click();
     // Offers to save a modified scene, then asks for a file and opens it. True when a
     // scene was loaded.
     bool LoadScene();

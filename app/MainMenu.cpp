@@ -38,7 +38,8 @@ void TMainForm::BuildMainMenu() {
     AddSeparator(file, "N4");
     QMenu* exportMenu = file->addMenu("&Export");
     exportMenu->setObjectName("Export1");
-    AddItem(exportMenu, "Bitmap1", "&Bitmap");
+    connect(AddItem(exportMenu, "Bitmap1", "&Bitmap"), &QAction::triggered, this,
+            [this] { Bitmap1Click(); });
     AddSeparator(file, "N3");
     connect(AddItem(file, "Exit1", "E&xit"), &QAction::triggered, this, [this] { Exit1Click(); });
 

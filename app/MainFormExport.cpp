@@ -1,0 +1,76 @@
+// TMainForm's bitmap export: the scene saved, four frames turned about Z drawn off screen
+// in the viewport's context, and the 512 x 128 strip written beside the scene file.
+#include "app/MainForm.h"
+
+#include "app/Progress.h"
+#include "app/Prompter.h"
+#include "app/render/ExportFrame.h"
+#include "editing/ExportRules.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QOpenGLFramebufferObject>
+#include <QSaveFile>
+
+namespace {
+const QString ViewTooSmallMessage = "The view is too small to export a picture of the scene.";
+
+// The strip through a temporary file, renamed into place once complete.
+bool WriteStrip(const QImage& strip, const QString& path) {
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && strip.save(&file, "BMP") && file.commit();
+}
+} // namespace
+
+void TMainForm::Bitmap1Click() {
+    const int rotation = EditorState.SceneRotation;
+    EditorState.SceneRotation = 0;
+    // Exported only once the scene is saved: the strip's name comes from the scene's.
+    const std::optional<std::string> stripName =
+        SaveScene() ? ExportFileName(EditorState.SceneFileName) : std::nullopt;
+    const auto finish = [this, rotation] {
+        EditorState.SceneRotation = rotation;
+        FormResize();
+    };
+    if (!stripName || !Surface() || !Surface()->context()) {
+        finish();
+        return;
+    }
+    // One size for drawing and reading back: the viewport's framebuffer in device pixels.
+    const qreal dpr = Surface()->devicePixelRatioF();
+    const int width = qRound(Surface()->width() * dpr), height = qRound(Surface()->height() * dpr);
+    if (width < 1 || height < 1) {
+        finish();
+        UserPrompter.Message("Tessarine", ViewTooSmallMessage, TMessageIcon::Critical, MessageOk);
+        return;
+    }
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ProgressForm->Start();
+    Surface()->makeCurrent();
+    QImage strip = NewExportStrip();
+    {
+        // Drawn into a framebuffer of its own, so no frame ever shows on screen.
+        QOpenGLFramebufferObject frame(width, height,
+                                       QOpenGLFramebufferObject::CombinedDepthStencil);
+        frame.bind();
+        for (int k = 0; k < ExportFrameCount; ++k) {
+            ProgressForm->StepIt();
+            RenderExportFrame(EditorState, width, height, 90.0f * float(k));
+            ProgressForm->StepIt();
+            const QImage picture = CaptureFrame(width, height);
+            ProgressForm->StepIt();
+            DrawIntoStrip(strip, picture, k);
+        }
+        frame.release();
+    }
+    Surface()->doneCurrent();
+    const QString path = QFile::decodeName(QByteArray::fromStdString(*stripName));
+    const bool written = WriteStrip(strip, path);
+    QApplication::restoreOverrideCursor();
+    ProgressForm->hide();
+    finish();
+    if (!written)
+        UserPrompter.Message("Tessarine", "Can't save to file " + path, TMessageIcon::Critical,
+                             MessageOk);
+}

@@ -1,0 +1,152 @@
+// File > Export > Bitmap on the real main window under a scripted prompter: the strip's
+// file, size and content, the state put back afterwards, and an export that stops early.
+#include "app/MainForm.h"
+#include "scene/BaseObject.h"
+#include "support/ScriptedPrompter.h"
+
+#include <GL/freeglut.h>
+#include <memory>
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QProgressBar>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+class ExportTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir Folder;
+    std::unique_ptr<TScriptedPrompter> Prompter;
+    std::unique_ptr<TMainForm> Form;
+
+    TEditorState& State() { return Form->State(); }
+    QString Path(const char* name) { return Folder.filePath(name); }
+    void Export() { Form->findChild<QAction*>("Bitmap1")->trigger(); }
+    // Exports an untitled scene, answering the save dialog with name.
+    QImage ExportAs(const char* scene, const char* strip) {
+        Prompter->SaveAnswers = {Path(scene)};
+        Export();
+        return QImage(Path(strip));
+    }
+    static bool IsMagenta(QRgb p) { return QColor(p) == QColor(255, 0, 255); }
+    void CreateCube() {
+        Form->findChild<QAbstractButton*>("btnCube")->click();
+        TBaseObject& cube = *State().Objects[State().ObjectCount];
+        cube.Data.Colour = {0.1f, 0.9f, 0.2f, 1};
+    }
+
+private slots:
+    void init() {
+        QVERIFY(Folder.isValid());
+        Prompter = std::make_unique<TScriptedPrompter>();
+        Form = std::make_unique<TMainForm>(*Prompter);
+        Form->resize(900, 600);
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+        QTRY_COMPARE(Prompter->Messages.size(), size_t(1)); // the beta warning
+        Prompter->Messages.clear();
+    }
+    void cleanup() {
+        Form.reset();
+        Prompter.reset();
+    }
+
+    void anEmptySceneGivesAMagentaStripBesideTheScene() {
+        const QImage strip = ExportAs("chair.cgs", "chair.bmp");
+        QVERIFY(QFile::exists(Path("chair.cgs")));
+        QCOMPARE(strip.size(), QSize(512, 128));
+        for (int y = 0; y < 128; y += 7)
+            for (int x = 0; x < 512; x += 7)
+                QVERIFY2(IsMagenta(strip.pixel(x, y)), qPrintable(QString("%1,%2").arg(x).arg(y)));
+        if (!QStandardPaths::findExecutable("identify").isEmpty()) {
+            QProcess identify;
+            identify.start("identify", {"-format", "%w %h", Path("chair.bmp")});
+            QVERIFY(identify.waitForFinished());
+            QCOMPARE(identify.readAllStandardOutput().trimmed(), QByteArray("512 128"));
+        }
+        QVERIFY(Prompter->Messages.empty());
+    }
+
+    void eachCellShowsTheCubeWithoutHandlesAndTheStateIsPutBack() {
+        CreateCube();
+        State().SceneRotation = 90;
+        State().RenderMode = RenderWireframe;
+        State().SelectedIndex = 0;
+        const QImage plain = ExportAs("table.cgs", "table.bmp");
+        QCOMPARE(State().SceneRotation, 90);
+        QCOMPARE(State().RenderMode, int(RenderWireframe));
+        QVERIFY(!Form->findChild<QWidget*>("ProgressForm")->isVisible());
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        for (int cell = 0; cell < 4; ++cell) {
+            const QColor centre(plain.pixel(cell * 128 + 64, 64));
+            QVERIFY2(centre.green() > 100 && centre.red() < 100, qPrintable(centre.name()));
+            QVERIFY(IsMagenta(plain.pixel(cell * 128 + 1, 1)));
+            QVERIFY(IsMagenta(plain.pixel(cell * 128 + 126, 126)));
+        }
+
+        State().SelectedIndex = 1;
+        State().ShowObjectAxes = true;
+        Export(); // saved under its name now: no dialog
+        QCOMPARE(QImage(Path("table.bmp")), plain);
+    }
+
+    void aCancelledSaveWritesNothing() {
+        CreateCube();
+        State().SceneRotation = 180;
+        const QStringList before = QDir(Folder.path()).entryList(QDir::Files);
+        Prompter->SaveAnswers = {std::nullopt};
+        Export();
+        QCOMPARE(State().SceneRotation, 180);
+        QVERIFY(!QFile::exists(".bmp"));
+        QCOMPARE(QDir(Folder.path()).entryList(QDir::Files), before);
+        QVERIFY(!Form->findChild<QWidget*>("ProgressForm")->isVisible());
+    }
+
+    void theProgressBarStartsEmptyEachTime() {
+        auto* bar = Form->findChild<QProgressBar*>("ProgressBar1");
+        std::vector<int> values;
+        connect(bar, &QProgressBar::valueChanged, this, [&values](int v) { values.push_back(v); });
+        const std::vector<int> twelveSteps = {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120};
+        ExportAs("a.cgs", "a.bmp");
+        QCOMPARE(values, twelveSteps);
+        values.clear();
+        Export();
+        QCOMPARE(values, twelveSteps);
+    }
+
+    void aViewNarrowerThanAPixelStopsWithAMessage() {
+        Form->resize(200, 400); // narrower than the side panel
+        QTRY_COMPARE(Form->findChild<QWidget*>("Viewport")->width(), 0);
+        State().SceneRotation = 270;
+        ExportAs("narrow.cgs", "narrow.bmp");
+        QVERIFY(!QFile::exists(Path("narrow.bmp")));
+        QCOMPARE(Prompter->Messages.size(), size_t(1));
+        QCOMPARE(Prompter->Messages[0].Text,
+                 QString("The view is too small to export a picture of the scene."));
+        QCOMPARE(State().SceneRotation, 270);
+    }
+
+    void aStripThatCannotBeWrittenIsReportedOnce() {
+        QVERIFY(QDir(Folder.path()).mkdir("blocked.bmp")); // a folder where the strip goes
+        ExportAs("blocked.cgs", "blocked.bmp");
+        QCOMPARE(Prompter->Messages.size(), size_t(1));
+        QVERIFY(Prompter->Messages[0].Text.startsWith("Can't save to file "));
+        QVERIFY(!Form->findChild<QWidget*>("ProgressForm")->isVisible());
+    }
+};
+
+int main(int argc, char** argv) {
+    glutInit(&argc, argv);
+    QApplication app(argc, argv);
+    ExportTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "ExportTest.moc"

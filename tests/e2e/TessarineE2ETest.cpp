@@ -151,7 +151,8 @@ private:
         const QRect cube = Changed(empty, withCube, view);
         QVERIFY2(cube.width() > 20 && cube.height() > 20, "no cube appeared in the viewport");
 
-        const QPoint grab = cube.center();
+        // The middle of the top face, well apart from the handles on the edges.
+        const QPoint grab(cube.center().x(), cube.top() + cube.height() / 4);
         XDo({"mousemove", "--sync", QString::number(grab.x()), QString::number(grab.y())});
         XDo({"mousedown", "1"});
         // Paced, so that a busy program does not fold the moves into one: the first

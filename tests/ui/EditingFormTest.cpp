@@ -61,10 +61,11 @@ private:
         view->doneCurrent();
         return QPointF(wx / dpr, (h - wy) / dpr).toPoint();
     }
-    // The middle of the cube's front face, where no handle lies.
+    // The middle of the cube's top face, which the default view shows well apart from
+    // every handle (a point on a side face can line up with a handle behind it).
     QPoint CubeBody(int index) {
         const TBaseObject& o = Object(index);
-        return PointOf(o.XPos(), o.YPos(), o.ZPos() + o.Height() / 2);
+        return PointOf(o.XPos(), o.YPos(), o.ZPos() + o.Height());
     }
 
     void ShowForm() {
@@ -96,7 +97,7 @@ private slots:
     void init() {
         Prompter = std::make_unique<TScriptedPrompter>();
         Form = std::make_unique<TMainForm>(*Prompter);
-        Form->resize(795, 571);
+        Form->resize(600, 450); // at a device pixel ratio of 2 still within the screen
     }
     void cleanup() {
         Form.reset();
@@ -149,6 +150,7 @@ private slots:
         QCOMPARE(State().SelectedIndex, 1);
 
         // Moves after a redraw request are swallowed; the ones after them pick.
+        Find<QAbstractButton>("btnResetRot")->click();
         Hover(CubeBody(1));
         QCOMPARE(State().LastPick, ObjectNameBase + 1);
         QCOMPARE(Viewport()->cursor().shape(), Qt::PointingHandCursor);

@@ -47,7 +47,7 @@ private slots:
         QVERIFY(Folder.isValid());
         Prompter = std::make_unique<TScriptedPrompter>();
         Form = std::make_unique<TMainForm>(*Prompter);
-        Form->resize(900, 600);
+        Form->resize(600, 450); // at a device pixel ratio of 2 still within the screen
         Form->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
         QTRY_COMPARE(Prompter->Messages.size(), size_t(1)); // the beta warning

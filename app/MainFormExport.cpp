@@ -48,20 +48,13 @@ void TMainForm::Bitmap1Click() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ProgressForm->Start();
     Surface()->makeCurrent();
-    QImage strip = NewExportStrip();
+    QImage strip;
     {
         // Drawn into a framebuffer of its own, so no frame ever shows on screen.
         QOpenGLFramebufferObject frame(width, height,
                                        QOpenGLFramebufferObject::CombinedDepthStencil);
         frame.bind();
-        for (int k = 0; k < ExportFrameCount; ++k) {
-            ProgressForm->StepIt();
-            RenderExportFrame(EditorState, width, height, 90.0f * float(k));
-            ProgressForm->StepIt();
-            const QImage picture = CaptureFrame(width, height);
-            ProgressForm->StepIt();
-            DrawIntoStrip(strip, picture, k);
-        }
+        strip = RenderExportStrip(EditorState, width, height, [this] { ProgressForm->StepIt(); });
         frame.release();
     }
     Surface()->doneCurrent();

@@ -57,3 +57,17 @@ void DrawIntoStrip(QImage& strip, const QImage& frame, int cell) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QRect(cell * ExportCellSize, 0, ExportCellSize, ExportCellSize), frame);
 }
+
+QImage RenderExportStrip(TEditorState& state, int width, int height,
+                         const std::function<void()>& step) {
+    QImage strip = NewExportStrip();
+    for (int k = 0; k < ExportFrameCount; ++k) {
+        step();
+        RenderExportFrame(state, width, height, 90.0f * float(k));
+        step();
+        const QImage picture = CaptureFrame(width, height);
+        step();
+        DrawIntoStrip(strip, picture, k);
+    }
+    return strip;
+}

@@ -6,6 +6,8 @@
 
 #include <QImage>
 
+#include <functional>
+
 // Draws the scene into the bound framebuffer of width x height pixels, turned by degrees
 // about Z, in the textured mode whatever the state's mode (which it leaves as it was).
 void RenderExportFrame(TEditorState& state, int width, int height, float degrees);
@@ -16,3 +18,9 @@ QImage CaptureFrame(int width, int height);
 // A new 512 x 128 strip, and one frame scaled into cell 0..3 of it.
 QImage NewExportStrip();
 void DrawIntoStrip(QImage& strip, const QImage& frame, int cell);
+
+// The whole strip: the four frames drawn into the bound framebuffer of width x height
+// pixels and read back, with step called three times a frame (before drawing, after
+// drawing, after reading back).
+QImage RenderExportStrip(TEditorState& state, int width, int height,
+                         const std::function<void()>& step);

@@ -1,0 +1,61 @@
+// One bitmap export of the 99-object scene, every object textured, beside four ordinary
+// textured render passes of it, at 1024 x 768: the export's own cost is reading back four
+// frames, scaling them into the strip and writing 196 KB.
+#include "BenchScene.h"
+
+#include "app/render/ExportFrame.h"
+#include "app/render/RenderScene.h"
+#include "cg/CgTexture.h"
+#include "scene/BaseObject.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+namespace {
+
+TEditorState& TexturedScene() {
+    TEditorState& state = BenchScene(RenderTextured, 8);
+    for (int i = 1; i <= state.ObjectCount; ++i) {
+        TBaseObject& object = *state.Objects[i];
+        if (object.Texture)
+            continue;
+        object.Texture = std::make_unique<TCGTexture>();
+        object.Texture->SetWidth(64);
+        object.Texture->SetHeight(64);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                object.Texture->SetPixel(x, y, ((x ^ y) & 8) ? 0xFF3080C0u : 0xFFE0E0E0u);
+        object.Data.Textured = true;
+    }
+    return state;
+}
+
+void BM_FourFrames(benchmark::State& bench) {
+    TEditorState& state = TexturedScene();
+    for (auto _ : bench)
+        for (int k = 0; k < 4; ++k) {
+            LoadBenchProjection(state);
+            RenderScene(state, GL_RENDER);
+        }
+}
+
+void BM_Export(benchmark::State& bench) {
+    TEditorState& state = TexturedScene();
+    QTemporaryDir folder;
+    const QString path = folder.filePath("scene.bmp");
+    for (auto _ : bench) {
+        const QImage strip = RenderExportStrip(state, BenchWidth, BenchHeight, [] {});
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || !strip.save(&file, "BMP") || !file.commit())
+            bench.SkipWithError("the strip could not be written");
+    }
+}
+
+BENCHMARK(BM_FourFrames)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Export)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -7,6 +7,7 @@
 
 #include <GL/freeglut.h>
 #include <memory>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -135,6 +136,21 @@ private slots:
         QVERIFY(cube.Texture);
         QCOMPARE(cube.Texture->GetPixel(3, 3), 0xFF2040C0u);
         QVERIFY(State().Modified);
+
+        // Saved, a new scene, opened again: the object comes back with its texture.
+        Prompter->SaveAnswers = {Root.filePath("textured.cgs")};
+        Form->findChild<QAction*>("Save1")->trigger();
+        Prompter->MessageAnswers = {MessageYes};
+        Form->findChild<QAction*>("New1")->trigger();
+        QCOMPARE(State().ObjectCount, 0);
+        Prompter->OpenAnswers = {Root.filePath("textured.cgs")};
+        Form->findChild<QAction*>("Open1")->trigger();
+        QCOMPARE(State().ObjectCount, 1);
+        const TBaseObject& reopened = *State().Objects[1];
+        QCOMPARE(reopened.Data.TextureName, std::string("textures\\Wood\\oak.cgi"));
+        QVERIFY(reopened.Data.Textured);
+        QVERIFY(reopened.Texture);
+        QCOMPARE(reopened.Texture->GetPixel(3, 3), 0xFF2040C0u);
     }
 
     void assignAllTexturesEveryObjectAndKeepsTheSelection() {

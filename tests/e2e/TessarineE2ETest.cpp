@@ -2,6 +2,7 @@
 // window from its File menu and checks that the program ends cleanly.
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -44,6 +45,19 @@ private:
         }
     }
 
+    static QProcessEnvironment ProgramEnvironment() {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+#ifdef TESS_KEEP_LOADED_PRELOAD
+        // The program's leak check at exit needs its libraries still loaded, as the test
+        // programs keep theirs; the preloaded library comes before the sanitizer's runtime.
+        env.insert("LD_PRELOAD", TESS_KEEP_LOADED_PRELOAD);
+        const QString options = env.value("ASAN_OPTIONS");
+        env.insert("ASAN_OPTIONS",
+                   (options.isEmpty() ? "" : options + ":") + "verify_asan_link_order=0");
+#endif
+        return env;
+    }
+
 private slots:
     void startsWarnsAndClosesCleanly() {
         if (QStandardPaths::findExecutable("xdotool").isEmpty())
@@ -53,6 +67,7 @@ private slots:
 
         QProcess program;
         program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.setProcessEnvironment(ProgramEnvironment());
         program.start(TESSARINE_BINARY, {});
         QVERIFY2(program.waitForStarted(), "the program did not start");
 

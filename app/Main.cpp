@@ -1,10 +1,10 @@
 // Tessarine's program body: the application, the main window, the message loop.
 #include "app/MainForm.h"
 #include "app/QtPrompter.h"
+#include "app/WindowPlacement.h"
 
 #include <GL/freeglut.h>
 #include <QApplication>
-#include <QScreen>
 
 int main(int argc, char** argv) {
     // freeglut's solid shapes end the process unless glutInit ran once.
@@ -14,9 +14,6 @@ int main(int argc, char** argv) {
     TQtPrompter prompter;
     TMainForm form(prompter);
     prompter.SetParent(&form);
-    // Without a window manager (a bare X server) maximising does nothing: start with the
-    // screen's whole work area so the window fills it either way.
-    form.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
-    form.showMaximized();
+    ShowMaximised(form);
     return QApplication::exec();
 }

@@ -2,6 +2,7 @@
 #include "scene/BaseObject.h"
 
 #include "cg/CgTexture.h"
+#include "cg/FileUtils.h"
 
 #include <istream>
 #include <random>
@@ -58,7 +59,11 @@ void TBaseObject::LoadFromStream(std::istream& in, const std::string& startDirec
         return;
     Texture = std::make_unique<TCGTexture>();
     // The whole path is used: one cut to 255 characters could name another file.
-    Texture->LoadFromFile(startDirectory + "\\" + Data.TextureName);
+    Texture->LoadFromFile(TextureFilePath(startDirectory, Data.TextureName));
+}
+
+std::string TextureFilePath(const std::string& startDirectory, const std::string& textureName) {
+    return startDirectory + "/" + NativePath(textureName);
 }
 
 void TBaseObject::DrawGeometry() {}

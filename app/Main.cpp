@@ -1,11 +1,11 @@
 // Tessarine's program body: the application, the main window, the message loop.
 #include "app/MainForm.h"
 #include "app/QtPrompter.h"
+#include "app/WindowPlacement.h"
 
 #include <GL/freeglut.h>
 #include <QApplication>
 #include <QFileInfo>
-#include <QScreen>
 
 int main(int argc, char** argv) {
     // freeglut's solid shapes end the process unless glutInit ran once.
@@ -18,9 +18,6 @@ int main(int argc, char** argv) {
     // tessarine FILE.cgs opens that scene once the window is up.
     if (const QStringList args = QApplication::arguments(); args.size() > 1)
         form.SetStartFile(QFileInfo(args[1]).absoluteFilePath());
-    // Without a window manager (a bare X server) maximising does nothing: start with the
-    // screen's whole work area so the window fills it either way.
-    form.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
-    form.showMaximized();
+    ShowMaximised(form);
     return QApplication::exec();
 }

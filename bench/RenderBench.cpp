@@ -5,6 +5,12 @@
 
 #include "app/render/RenderScene.h"
 #include "scene/BaseObject.h"
+#include "scene/CylinderBase.h"
+#include "scene/Disc.h"
+#include "scene/MeshLimits.h"
+#include "scene/ObjectTypes.h"
+#include "scene/Sphere.h"
+#include "scene/Torus.h"
 
 #include <benchmark/benchmark.h>
 #include <GL/freeglut.h>
@@ -77,6 +83,57 @@ void Modes(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_RenderScene)->Apply(Modes);
 BENCHMARK(BM_BareLoop)->Apply(Modes);
+
+// One object, its subdivision counts all set to count, filling the view: a whole flat-shaded
+// frame with the grid and axes. Cones and cylinders are as wide as they are high, so their
+// discs get as many rings as the side has stacks.
+std::shared_ptr<TBaseObject> DenseObject(int typeId, int32_t count) {
+    auto obj = NewObjectOfType(typeId);
+    if (auto* sphere = dynamic_cast<TSphere*>(obj.get())) {
+        sphere->Slices = sphere->Stacks = count;
+    } else if (auto* torus = dynamic_cast<TTorus*>(obj.get())) {
+        torus->Rings = torus->Sides = count;
+    } else if (auto* disc = dynamic_cast<TDisk*>(obj.get())) {
+        disc->Slices = disc->Loops = count;
+    } else if (auto* body = dynamic_cast<TCylinderBase*>(obj.get())) {
+        body->Slices = body->Stacks = count;
+        body->CylinderHeight = body->BottomRadius;
+    }
+    obj->Data.Size = MakeVec4(150, 150, 150);
+    obj->Data.Position = MakeVec4(0, 0, 0);
+    return obj;
+}
+
+void BM_DenseObject(benchmark::State& bench) {
+    BenchScene(RenderShaded, 8); // the context
+    static TEditorState state = [] {
+        TEditorState s;
+        ResetScene(s);
+        SetupLights(s);
+        s.ViewIndex = ViewTop;
+        return s;
+    }();
+    state.Objects[1] = DenseObject(int(bench.range(0)), int32_t(bench.range(1)));
+    state.ObjectCount = 1;
+    LoadBenchProjection(state);
+    for (auto _ : bench)
+        RenderScene(state, GL_RENDER);
+    bench.SetLabel(TypeName(int(bench.range(0))));
+}
+
+// At the limit, and far above it (drawn at the limit).
+void DenseCases(benchmark::internal::Benchmark* b) {
+    for (int type : {TypeSphere, TypeCone, TypeCylinder, TypeTorus, TypeDisc})
+        for (int64_t count : {int64_t(MaxMeshDivisions), int64_t(2000000000)})
+            b->Args({type, count});
+    b->ArgNames({"type", "count"})
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(0.3)
+        ->Repetitions(3)
+        ->ReportAggregatesOnly(true);
+}
+
+BENCHMARK(BM_DenseObject)->Apply(DenseCases);
 
 } // namespace
 

@@ -3,7 +3,6 @@
 
 #include "cg/CgError.h"
 #include "cg/CgUtils.h"
-#include "cg/FileUtils.h"
 
 #include <GL/gl.h>
 
@@ -216,8 +215,7 @@ void TCGTexture::Enable() {
     glEnable(GL_TEXTURE_2D);
 }
 
-void TCGTexture::LoadFromFile(const std::string& fileName) {
-    const std::string path = NativePath(fileName);
+void TCGTexture::LoadFromFile(const std::string& path) {
     FilePtr file(std::fopen(path.c_str(), "rb"));
     if (!file)
         throw ECGInOutError("Cannot open file " + path);
@@ -250,8 +248,7 @@ void TCGTexture::LoadFromFile(const std::string& fileName) {
     std::memcpy(Data(), store.data(), store.size());
 }
 
-void TCGTexture::SaveToFile(const std::string& fileName) const {
-    const std::string path = NativePath(fileName);
+void TCGTexture::SaveToFile(const std::string& path) const {
     FilePtr file(std::fopen(path.c_str(), "wb"));
     if (!file)
         throw ECGInOutError("Cannot write file " + path);

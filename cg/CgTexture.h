@@ -60,8 +60,9 @@ public:
     // Re-applies the four settings, uploads the pixels and turns 2D texturing on.
     void Enable();
 
-    // Reads or writes a *.cgi file; backslashes in fileName are taken as folder separators.
-    // Errors are ECGInOutError (ECGFormatError for an impossible size) naming the file.
+    // Reads or writes a *.cgi file at a native path: a backslash is part of a name there
+    // (callers turn stored backslash paths into native ones, see NativePath). Errors are
+    // ECGInOutError (ECGFormatError for an impossible size) naming the file.
     void LoadFromFile(const std::string& fileName);
     void SaveToFile(const std::string& fileName) const;
 

@@ -6,6 +6,7 @@
 #include "scene/BaseObject.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 QString TexturesRoot(const std::string& startDirectory) {
@@ -22,8 +23,15 @@ void SortWithoutCase(QStringList& names) {
 std::unique_ptr<TCGTexture> LoadTexture(const std::string& startDirectory,
                                         const std::string& storedName, std::string& error) {
     auto texture = std::make_unique<TCGTexture>();
+    const std::string path = TextureFilePath(startDirectory, storedName);
+    // A pipe or a device would hold the program up: only a regular file holds a texture.
+    std::error_code notRegular;
+    if (!std::filesystem::is_regular_file(path, notRegular)) {
+        error = "Cannot open file " + path;
+        return nullptr;
+    }
     try {
-        texture->LoadFromFile(TextureFilePath(startDirectory, storedName));
+        texture->LoadFromFile(path);
     } catch (const std::exception& e) {
         error = e.what();
         return nullptr;
@@ -41,7 +49,8 @@ QStringList TextureCategories(const std::string& startDirectory) {
 TTexturePage LoadTexturePage(const std::string& startDirectory, const QString& category) {
     TTexturePage page;
     const QString folder = TexturesRoot(startDirectory) + category + "/";
-    page.Files = ListFiles(folder + "*.cgi", faReadOnly | faHidden | faSysFile | faArchive);
+    // Without special files: reading a pipe or a device named *.cgi would never end.
+    page.Files = ListFiles(folder + "*.cgi", faReadOnly | faHidden | faArchive);
     SortWithoutCase(page.Files);
     for (const QString& file : page.Files) {
         TCGTexture texture;
@@ -88,10 +97,6 @@ std::optional<std::string> StoredTextureName(const QString& category, const QStr
     if (name.size() > 255)
         return std::nullopt;
     return name.toStdString();
-}
-
-std::string TextureFilePath(const std::string& startDirectory, const std::string& storedName) {
-    return startDirectory + "/" + NativePath(storedName);
 }
 
 std::optional<std::string> AssignTexture(TEditorState& state, const std::string& textureName) {

@@ -45,10 +45,6 @@ QString ThumbCaption(const QString& fileName, const std::function<int(const QStr
 // characters; nothing when it would not fit).
 std::optional<std::string> StoredTextureName(const QString& category, const QString& file);
 
-// The file a stored texture name refers to: only the stored name's backslashes become
-// folder separators, not those of the start folder.
-std::string TextureFilePath(const std::string& startDirectory, const std::string& storedName);
-
 // Puts the texture stored as textureName on the selected object, or on every object.
 // The texture is loaded first; the object takes the name, the texture and Textured only
 // when that succeeded. Empty optional: done (Modified set); otherwise the error message

@@ -61,13 +61,17 @@ void TBaseObject::LoadFromStream(std::istream& in, const std::string& startDirec
         return;
     Texture = std::make_unique<TCGTexture>();
     // The whole path is used: one cut to 255 characters could name another file.
-    const std::string path = startDirectory + "\\" + Data.TextureName;
+    const std::string path = TextureFilePath(startDirectory, Data.TextureName);
     // Opening a pipe or a device waits or reads forever, and a folder reads nothing:
     // only a regular file can hold a texture.
     std::error_code error;
-    if (!std::filesystem::is_regular_file(NativePath(path), error))
-        throw ECGInOutError("Cannot open file " + NativePath(path));
+    if (!std::filesystem::is_regular_file(path, error))
+        throw ECGInOutError("Cannot open file " + path);
     Texture->LoadFromFile(path);
+}
+
+std::string TextureFilePath(const std::string& startDirectory, const std::string& textureName) {
+    return startDirectory + "/" + NativePath(textureName);
 }
 
 void TBaseObject::DrawGeometry() {}

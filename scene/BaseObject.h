@@ -20,8 +20,7 @@ public:
     virtual void ResetPosition();
     virtual void SaveToStream(std::ostream& out) const;
     // Reads the record and, when it is textured, loads its texture from
-    // startDirectory + "\" + TextureName (the stored backslashes become '/' only when
-    // the file is opened). Throws the texture's load error.
+    // TextureFilePath(startDirectory, TextureName). Throws the texture's load error.
     virtual void LoadFromStream(std::istream& in, const std::string& startDirectory);
     // Emits the primitive in the object's unit space; needs a current GL context.
     virtual void DrawGeometry();
@@ -61,3 +60,8 @@ protected:
 
 // Seeds the generator of new objects' random colours (once, from the clock, at start).
 void SeedObjectColours(unsigned seed);
+
+// The file of a stored texture name ("textures\Wood\oak.cgi"), relative to the start
+// folder: the start folder as it is, then the name with its backslashes as separators. A
+// backslash in the start folder's own name is part of that name.
+std::string TextureFilePath(const std::string& startDirectory, const std::string& textureName);

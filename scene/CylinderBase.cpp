@@ -9,12 +9,13 @@
 #include <cmath>
 
 namespace {
-// The ring count of a disc, or 0 when a zero or foreign height makes it meaningless.
-int DiscLoops(int32_t stacks, float height, float radius) {
+// The ring count of a disc, at most the limit (a flat shape's is infinite), or 0 when foreign
+// values make it no count at all.
+int32_t DiscLoops(int32_t stacks, float height, float radius) {
     const double loops = std::nearbyint(double(stacks) / double(height) * double(radius));
-    if (!std::isfinite(loops) || loops < 1 || loops > MaxMeshDivisions)
+    if (std::isnan(loops) || loops < 1)
         return 0;
-    return int(loops);
+    return loops > MaxMeshDivisions ? MaxMeshDivisions : int32_t(loops);
 }
 } // namespace
 
@@ -33,15 +34,17 @@ void TCylinderBase::GetSharedFields(const TRecordBytes& ext) {
 }
 
 void TCylinderBase::DrawSide(GLUquadric* quadric, float topRadius) const {
-    if (!UsableDivisions(Slices) || !UsableDivisions(Stacks) || !std::isfinite(CylinderHeight) ||
+    const int32_t slices = DrawnDivisions(Slices), stacks = DrawnDivisions(Stacks);
+    if (slices < 1 || stacks < 1 || !std::isfinite(CylinderHeight) ||
         !std::isfinite(BottomRadius) || !std::isfinite(topRadius))
         return;
-    gluCylinder(quadric, BottomRadius, topRadius, CylinderHeight, Slices, Stacks);
+    gluCylinder(quadric, BottomRadius, topRadius, CylinderHeight, slices, stacks);
 }
 
 void TCylinderBase::DrawDisc(GLUquadric* quadric, float radius) const {
-    const int loops = DiscLoops(Stacks, CylinderHeight, radius);
-    if (!UsableDivisions(Slices) || loops < 1)
+    const int32_t slices = DrawnDivisions(Slices);
+    const int32_t loops = DiscLoops(Stacks, CylinderHeight, radius);
+    if (slices < 1 || loops < 1)
         return;
-    gluDisk(quadric, 0, radius, Slices, loops);
+    gluDisk(quadric, 0, radius, slices, loops);
 }

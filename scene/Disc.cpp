@@ -50,7 +50,8 @@ void TDisk::LoadFromStream(std::istream& in, const std::string& startDirectory) 
 }
 
 void TDisk::DrawGeometry() {
-    if (!UsableDivisions(Slices) || !UsableDivisions(Loops))
+    const int32_t slices = DrawnDivisions(Slices), loops = DrawnDivisions(Loops);
+    if (slices < 1 || loops < 1)
         return;
     for (float v : {StartAngle, SweepAngle, OuterRadius, InnerRadius})
         if (!std::isfinite(v))
@@ -58,6 +59,6 @@ void TDisk::DrawGeometry() {
     GLUquadric* quadric = gluNewQuadric();
     if (!quadric)
         return;
-    gluPartialDisk(quadric, InnerRadius, OuterRadius, Slices, Loops, StartAngle, SweepAngle);
+    gluPartialDisk(quadric, InnerRadius, OuterRadius, slices, loops, StartAngle, SweepAngle);
     gluDeleteQuadric(quadric);
 }

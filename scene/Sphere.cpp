@@ -42,8 +42,10 @@ TCGVec4 VecOf(long double x, long double y, long double z) {
 }
 } // namespace
 
+// The angles in radians and the counts the shape is drawn with.
 struct TSphere::TAngles {
     long double Top, Bottom, Start, Stop, StepH, StepV;
+    int32_t Slices, Stacks;
 };
 
 TSphere::TSphere() {
@@ -92,14 +94,16 @@ void TSphere::DrawGeometry() {
         return;
     glFrontFace(GL_CW);
     TAngles a;
+    a.Slices = DrawnDivisions(Slices);
+    a.Stacks = DrawnDivisions(Stacks);
     a.Top = DegToRad(TopAngle);
     a.Bottom = DegToRad(BottomAngle);
     a.Start = DegToRad(StartAngle);
     a.Stop = DegToRad(StopAngle);
-    a.StepH = Slices > 0 ? (a.Stop - a.Start) / Slices : 0;
-    a.StepV = Stacks > 0 ? (a.Top - a.Bottom) / Stacks : 0;
+    a.StepH = a.Slices > 0 ? (a.Stop - a.Start) / a.Slices : 0;
+    a.StepV = a.Stacks > 0 ? (a.Top - a.Bottom) / a.Stacks : 0;
     glScalef(Radius, Radius, Radius);
-    if (UsableDivisions(Slices)) {
+    if (a.Slices >= 1) {
         DrawTopCap(a);
         DrawBody(a);
         DrawBottomCap(a);
@@ -109,18 +113,18 @@ void TSphere::DrawGeometry() {
 
 void TSphere::DrawTopCap(const TAngles& a) const {
     if (TopAngle < 90)
-        DrawCap(TopCapKind, a.Top, a.Start, a.StepH, 1);
+        DrawCap(TopCapKind, a.Top, a.Start, a.StepH, a.Slices, 1);
 }
 
 void TSphere::DrawBottomCap(const TAngles& a) const {
     if (BottomAngle > -90)
-        DrawCap(BottomCapKind, a.Bottom, a.Stop, -a.StepH, -1);
+        DrawCap(BottomCapKind, a.Bottom, a.Stop, -a.StepH, a.Slices, -1);
 }
 
 // One fan closing the sphere at latitude angle; up is 1 for the top cap, -1 for the bottom
 // one. A flat cap's rim normals are (0, -up, 0); a fan's are rejected from (0, up, 0).
 void TSphere::DrawCap(uint8_t kind, long double angle, long double firstTheta,
-                      long double thetaStep, float up) const {
+                      long double thetaStep, int32_t slices, float up) const {
     if (kind != 1 && kind != 2)
         return;
     long double sinAngle, cosAngle;
@@ -130,7 +134,7 @@ void TSphere::DrawCap(uint8_t kind, long double angle, long double firstTheta,
     glNormal3f(0, -1, 0);
     SendVertex(VecOf(0, kind == 2 ? sinAngle : 0, 0));
     TCGVec4 n = MakeVec4(0, -up, 0);
-    for (int i = 0; i <= Slices; ++i) {
+    for (int i = 0; i <= slices; ++i) {
         long double s, c;
         SinCos(firstTheta + i * thetaStep, s, c);
         const TCGVec4 v = VecOf(cosAngle * s, sinAngle, cosAngle * c);
@@ -146,19 +150,19 @@ void TSphere::DrawCap(uint8_t kind, long double angle, long double firstTheta,
 // The t coordinate runs over Stacks - 1 bands, so a single stack has no defined t: a
 // one-stack body is not drawn.
 void TSphere::DrawBody(const TAngles& a) const {
-    if (Stacks < 2 || !UsableDivisions(Stacks))
+    if (a.Stacks < 2)
         return;
-    for (int j = 0; j < Stacks; ++j) {
+    for (int j = 0; j < a.Stacks; ++j) {
         long double sinPhi, cosPhi, sinPhi2, cosPhi2;
         SinCos(a.Top - j * a.StepV, sinPhi, cosPhi);
         SinCos(a.Top - j * a.StepV - a.StepV, sinPhi2, cosPhi2);
-        const float t1 = float(j) / float(Stacks - 1);
-        const float t2 = float(j + 1) / float(Stacks - 1);
+        const float t1 = float(j) / float(a.Stacks - 1);
+        const float t2 = float(j + 1) / float(a.Stacks - 1);
         glBegin(GL_TRIANGLE_STRIP);
-        for (int i = 0; i <= Slices; ++i) {
+        for (int i = 0; i <= a.Slices; ++i) {
             long double s, c;
             SinCos(a.Start + i * a.StepH, s, c);
-            const float u = float(i) / float(Slices);
+            const float u = float(i) / float(a.Slices);
             const TCGVec4 v1 = VecOf(cosPhi * s, sinPhi, cosPhi * c);
             const TCGVec4 v2 = VecOf(cosPhi2 * s, sinPhi2, cosPhi2 * c);
             glTexCoord2f(u, t1);

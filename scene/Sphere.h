@@ -31,5 +31,5 @@ private:
     void DrawBody(const TAngles& a) const;
     void DrawBottomCap(const TAngles& a) const;
     void DrawCap(uint8_t kind, long double angle, long double firstTheta, long double thetaStep,
-                 float up) const;
+                 int32_t slices, float up) const;
 };

@@ -42,20 +42,20 @@ void TTorus::LoadFromStream(std::istream& in, const std::string& startDirectory)
 
 // Single precision throughout; the angles grow by repeated addition.
 void TTorus::DrawGeometry() {
-    if (!UsableDivisions(Rings) || !UsableDivisions(Sides) || !std::isfinite(MinorRadius) ||
-        !std::isfinite(MajorRadius))
+    const int32_t rings = DrawnDivisions(Rings), sides = DrawnDivisions(Sides);
+    if (rings < 1 || sides < 1 || !std::isfinite(MinorRadius) || !std::isfinite(MajorRadius))
         return;
     const float twoPi = 2 * std::numbers::pi_v<float>;
-    const float ringDelta = twoPi / float(Rings);
-    const float sideDelta = twoPi / float(Sides);
+    const float ringDelta = twoPi / float(rings);
+    const float sideDelta = twoPi / float(sides);
     float theta = 0, cosTheta = 1, sinTheta = 0;
-    for (int i = 0; i < Rings; ++i) {
+    for (int i = 0; i < rings; ++i) {
         const float theta1 = theta + ringDelta;
         const float cosTheta1 = std::cos(theta1);
         const float sinTheta1 = std::sin(theta1);
         glBegin(GL_QUAD_STRIP);
         float phi = 0;
-        for (int j = 0; j <= Sides; ++j) {
+        for (int j = 0; j <= sides; ++j) {
             phi += sideDelta;
             const float cosPhi = std::cos(phi);
             const float sinPhi = std::sin(phi);

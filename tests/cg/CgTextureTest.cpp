@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -232,14 +233,16 @@ TEST_F(TextureFiles, SaveWritesTheDocumentedLayoutAndLoadsBack) {
     EXPECT_EQ(std::memcmp(back.Data(), t.Data(), size_t(t.Count()) * 4), 0);
 }
 
-TEST_F(TextureFiles, StoredBackslashPathsOpenTheFile) {
-    Write("pix.cgi", CgiFile(2, 2, 0x03));
-    const std::string stored = QString(Dir.path()).replace('/', '\\').toStdString() + "\\pix.cgi";
+// Paths are native: a backslash is part of a folder's or file's name.
+TEST_F(TextureFiles, BackslashInANativePathIsPartOfAName) {
+    ASSERT_TRUE(QDir(Dir.path()).mkdir("a\\b"));
+    const std::string folder = Dir.filePath("a\\b").toStdString();
+    Write("a\\b/pix.cgi", CgiFile(2, 2, 0x03));
     TCGTexture t;
-    t.LoadFromFile(stored);
+    t.LoadFromFile(folder + "/pix.cgi");
     EXPECT_EQ(t.Width(), 2);
-    t.SaveToFile(QString(Dir.path()).replace('/', '\\').toStdString() + "\\copy.cgi");
-    EXPECT_TRUE(QFile::exists(Dir.filePath("copy.cgi")));
+    t.SaveToFile(folder + "/copy\\1.cgi");
+    EXPECT_TRUE(QFile::exists(Dir.filePath("a\\b/copy\\1.cgi")));
 }
 
 TEST_F(TextureFiles, UnwritableFileRaisesTheWriteError) {

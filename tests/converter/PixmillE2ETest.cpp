@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -59,6 +60,19 @@ private:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
+    static QProcessEnvironment ProgramEnvironment() {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+#ifdef TESS_KEEP_LOADED_PRELOAD
+        // The program's leak check at exit needs its libraries still loaded, as the test
+        // programs keep theirs; the preloaded library comes before the sanitizer's runtime.
+        env.insert("LD_PRELOAD", TESS_KEEP_LOADED_PRELOAD);
+        const QString options = env.value("ASAN_OPTIONS");
+        env.insert("ASAN_OPTIONS",
+                   (options.isEmpty() ? "" : options + ":") + "verify_asan_link_order=0");
+#endif
+        return env;
+    }
+
 private slots:
     void convertsTheFolderChosenWithRealInput() {
         if (QStandardPaths::findExecutable("xdotool").isEmpty())
@@ -87,6 +101,7 @@ private slots:
 
         QProcess program;
         program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.setProcessEnvironment(ProgramEnvironment());
         program.setWorkingDirectory(start.path());
         program.start(PIXMILL_BINARY, {});
         QVERIFY2(program.waitForStarted(), "the program did not start");

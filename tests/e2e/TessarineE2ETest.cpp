@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRect>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -92,6 +93,19 @@ private:
             XDo({"key", "--clearmodifiers", key});
             QTest::qWait(300);
         }
+    }
+
+    static QProcessEnvironment ProgramEnvironment() {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+#ifdef TESS_KEEP_LOADED_PRELOAD
+        // The program's leak check at exit needs its libraries still loaded, as the test
+        // programs keep theirs; the preloaded library comes before the sanitizer's runtime.
+        env.insert("LD_PRELOAD", TESS_KEEP_LOADED_PRELOAD);
+        const QString options = env.value("ASAN_OPTIONS");
+        env.insert("ASAN_OPTIONS",
+                   (options.isEmpty() ? "" : options + ":") + "verify_asan_link_order=0");
+#endif
+        return env;
     }
 
     // The whole screen as the user sees it.
@@ -186,6 +200,7 @@ private slots:
 
         QProcess program;
         program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.setProcessEnvironment(ProgramEnvironment());
         program.start(TESSARINE_BINARY, {});
         QVERIFY2(program.waitForStarted(), "the program did not start");
 
@@ -243,6 +258,7 @@ private slots:
             const QString saved = dir.filePath(name);
             QProcess program;
             program.setProcessChannelMode(QProcess::ForwardedChannels);
+            program.setProcessEnvironment(ProgramEnvironment());
             program.setWorkingDirectory(dir.path());
             program.start(TESSARINE_BINARY, {from});
             QVERIFY2(program.waitForStarted(), "the program did not start");

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <cstdint>
+#include <sys/stat.h>
 
 namespace {
 
@@ -127,6 +128,11 @@ TEST_F(TextureBrowserTest, AssignStoresTheNameAndLoadsTheFileOrChangesNothing) {
     EXPECT_EQ(object.Data.TextureName, "textures\\Wood\\oak.cgi") << "a failed assign keeps all";
     EXPECT_EQ(object.Texture->GetPixel(0, 0), 0xFF2040C0u);
 
+    ASSERT_EQ(mkfifo((Wood + "pipe.cgi").toLocal8Bit().constData(), 0600), 0);
+    EXPECT_TRUE(AssignTexture(State, "textures\\Wood\\pipe.cgi")) << "refused, not waited on";
+    EXPECT_FALSE(LoadTexturePage(State.StartDirectory, "Wood").Files.contains("pipe.cgi"));
+    EXPECT_EQ(object.Data.TextureName, "textures\\Wood\\oak.cgi");
+
     State.SelectedIndex = 0;
     State.Modified = false;
     EXPECT_FALSE(AssignTexture(State, "textures\\Wood\\pine.cgi"));
@@ -144,11 +150,6 @@ TEST_F(TextureBrowserTest, AssignAllTexturesEveryObjectAndKeepsTheSelection) {
         EXPECT_EQ(o.Texture->GetPixel(5, 5), 0xFF0000FFu) << i;
     }
     EXPECT_NE(State.Objects[1]->Texture.get(), State.Objects[2]->Texture.get());
-}
-
-TEST(TextureFilePath, OnlyTheStoredNamesBackslashesBecomeSeparators) {
-    EXPECT_EQ(TextureFilePath("/home/a\\b", "textures\\Wood\\oak.cgi"),
-              "/home/a\\b/textures/Wood/oak.cgi");
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 struct FeedbackVertex {
     float X, Y, Z; // window coordinates
     float S, T;    // texture coordinates
+
+    bool operator==(const FeedbackVertex&) const = default;
 };
 
 struct FeedbackResult {

@@ -208,8 +208,11 @@ TEST_F(TexturedRecordTest, MissingTextureFileFailsTheLoad) {
 
 TEST_F(TexturedRecordTest, TextureIsLoadedFromStartDirectoryAndStoredName) {
     // The whole joined path counts, also past 255 characters: a cut one names another file.
+    // Only the stored name's backslashes are separators; one in the start folder's own name
+    // is part of that name.
     for (const std::string& sub :
-         {std::string(), "/" + std::string(120, 'a') + "/" + std::string(120, 'b')}) {
+         {std::string(), "/" + std::string(120, 'a') + "/" + std::string(120, 'b'),
+          std::string("/back\\slash")}) {
         const std::string start = StartDir.path().toStdString() + sub;
         std::filesystem::create_directories(start + "/textures/Wood");
         TCGTexture texture;

@@ -6,6 +6,7 @@
 #include "scene/Cube.h"
 #include "scene/Cylinder.h"
 #include "scene/Disc.h"
+#include "scene/MeshLimits.h"
 #include "scene/ObjectTypes.h"
 #include "scene/Plane.h"
 #include "scene/Sphere.h"
@@ -23,6 +24,7 @@
 #include <functional>
 #include <limits>
 #include <ostream>
+#include <vector>
 
 namespace {
 
@@ -298,21 +300,106 @@ INSTANTIATE_TEST_SUITE_P(
                         true},
         TDegenerateCase{"DiscNaNSweep", TypeDisc, Spoil<TDisk>([](auto& d) { d.SweepAngle = NaN; }),
                         true},
-        // Counts only a foreign file can hold; drawn, they would take minutes per frame.
-        TDegenerateCase{"SphereHugeSlices", TypeSphere,
-                        Spoil<TSphere>([](auto& s) { s.Slices = 2000000000; }), true},
-        TDegenerateCase{"SphereHugeStacks", TypeSphere,
-                        Spoil<TSphere>([](auto& s) { s.Stacks = 2000000000; }), true},
-        TDegenerateCase{"TorusHugeRings", TypeTorus,
-                        Spoil<TTorus>([](auto& t) { t.Rings = 2000000000; }), true},
-        TDegenerateCase{"ConeHugeStacks", TypeCone,
-                        Spoil<TCone>([](auto& c) { c.Stacks = 2000000000; }), true},
-        TDegenerateCase{"DiscHugeLoops", TypeDisc,
-                        Spoil<TDisk>([](auto& d) { d.Loops = 2000000000; }), true},
         TDegenerateCase{"PlaneNaNWidth", TypePlane,
                         Spoil<TPlane>([](auto& p) { p.PlaneWidth = NaN; }), true},
         TDegenerateCase{"PlaneInfiniteOffset", TypePlane,
                         Spoil<TPlane>([](auto& p) { p.TexOffsetS = Inf; }), true}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// Counts above the limit, which only a foreign file can hold, draw as the limit does: the
+// shape stays, at a cost a frame can bear. Counts within it draw as they are. The view is a
+// small window onto the surface, so that the finest meshes fit the feedback buffer. (GLU
+// draws at most 239 slices by itself, so the quadrics' slice counts are not among these.)
+struct TDenseCase {
+    const char* Name;
+    int TypeId;
+    std::function<void(TBaseObject&, int32_t)> SetCount;
+    float ProbeX, ProbeY; // where the window looks at the shape
+    float TiltX = 0;      // degrees about X, for a side that would be seen edge-on
+};
+
+void PrintTo(const TDenseCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+template <class T>
+std::function<void(TBaseObject&, int32_t)> Counts(std::function<void(T&, int32_t)> f) {
+    return [f](TBaseObject& o, int32_t n) { f(static_cast<T&>(o), n); };
+}
+
+class DenseTest : public GeometryTest, public testing::WithParamInterface<TDenseCase> {
+protected:
+    std::vector<FeedbackVertex> Drawn(int32_t count) {
+        const TDenseCase& c = GetParam();
+        auto object = NewObjectOfType(c.TypeId);
+        c.SetCount(*object, count);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(c.ProbeX - 0.02, c.ProbeX + 0.02, c.ProbeY - 0.02, c.ProbeY + 0.02, -10, 10);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glRotatef(c.TiltX, 1, 0, 0);
+        const FeedbackResult f = CaptureFeedback([&] { object->DrawGeometry(); }, 1 << 22);
+        glLoadIdentity();
+        EXPECT_FALSE(f.Overflow) << count;
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << count;
+        return f.Vertices;
+    }
+};
+
+TEST_P(DenseTest, CountsAboveTheLimitDrawAsTheLimitAndCountsWithinItAsTheyAre) {
+    const std::vector<FeedbackVertex> atLimit = Drawn(MaxMeshDivisions);
+    ASSERT_FALSE(atLimit.empty());
+    EXPECT_TRUE(Drawn(MaxMeshDivisions - 1) != atLimit) << "the limit itself is drawn as it is";
+    EXPECT_TRUE(Drawn(MaxMeshDivisions + 1) == atLimit);
+    EXPECT_TRUE(Drawn(2000000000) == atLimit);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AboveTheLimit, DenseTest,
+    testing::Values(
+        TDenseCase{"SphereSlices", TypeSphere,
+                   Counts<TSphere>([](auto& s, int32_t n) { s.Slices = n; }), 0.1f, 0.2f},
+        TDenseCase{"SphereStacks", TypeSphere,
+                   Counts<TSphere>([](auto& s, int32_t n) { s.Stacks = n; }), 0.1f, 0.2f},
+        TDenseCase{"TorusRings", TypeTorus, Counts<TTorus>([](auto& t, int32_t n) { t.Rings = n; }),
+                   0.5f, 0.1f},
+        TDenseCase{"TorusSides", TypeTorus, Counts<TTorus>([](auto& t, int32_t n) { t.Sides = n; }),
+                   0.5f, 0.1f},
+        TDenseCase{"DiscLoops", TypeDisc, Counts<TDisk>([](auto& d, int32_t n) { d.Loops = n; }),
+                   0.3f, 0.1f},
+        TDenseCase{"CylinderStacks", TypeCylinder, Counts<TCylinder>([](auto& c, int32_t n) {
+                       c.Sections = TCylinder::SideSection;
+                       c.Stacks = n;
+                   }),
+                   0.1f, 0.2f, -60},
+        // The bottom disc's rings are Stacks / CylinderHeight x BottomRadius: 2n x 0.5 = n.
+        TDenseCase{"ConeDiscRings", TypeCone, Counts<TCone>([](auto& c, int32_t n) {
+                       c.Sections = TCone::BottomSection;
+                       c.Stacks = n <= INT32_MAX / 2 ? 2 * n : n;
+                   }),
+                   0.3f, 0.1f}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// A flat cone (height 0) has infinitely many rings by the formula: its bottom disc is drawn
+// at the limit, so the flat shape can still be seen and picked.
+TEST_F(GeometryTest, FlatConeKeepsItsBottomDiscAtTheRingLimit) {
+    TCone cone;
+    cone.CylinderHeight = 0;
+    cone.Sections = TCone::BottomSection;
+    const FeedbackResult drawn = CaptureFeedback([&] { cone.DrawGeometry(); }, 1 << 22);
+    const FeedbackResult expected = CaptureFeedback(
+        [&] {
+            GLUquadric* q = gluNewQuadric();
+            gluQuadricOrientation(q, GLU_INSIDE);
+            gluDisk(q, 0, cone.BottomRadius, cone.Slices, MaxMeshDivisions);
+            gluDeleteQuadric(q);
+        },
+        1 << 22);
+    ASSERT_FALSE(expected.Overflow);
+    EXPECT_GT(drawn.Polygons, 0);
+    EXPECT_EQ(drawn.Polygons, expected.Polygons);
+    EXPECT_EQ(drawn.Vertices.size(), expected.Vertices.size());
+}
 
 } // namespace

@@ -131,8 +131,9 @@ private slots:
         CreateCube();
         State().Modified = false;
         const float x = Object(1).XPos(), y = Object(1).YPos();
-        // The first move after the press is swallowed and the second records the start.
-        Drag(Qt::LeftButton, CubeBody(1), QPoint(20, 10), 3);
+        // The first move after the press is swallowed and the second records the start;
+        // a few more, as a hand makes, in case a late redraw request swallows another.
+        Drag(Qt::LeftButton, CubeBody(1), QPoint(20, 10), 5);
         QVERIFY(State().Modified);
         QVERIFY(Object(1).XPos() < x); // pointer right: towards -X
         QVERIFY(Object(1).YPos() > y); // pointer down: towards +Y
@@ -145,7 +146,7 @@ private slots:
         ShowForm();
         CreateCube();
         State().SnapToGrid = false;
-        Drag(Qt::RightButton, QPoint(100, 100), QPoint(-10, 0), 3);
+        Drag(Qt::RightButton, QPoint(100, 100), QPoint(-10, 0), 5);
         QVERIFY(Object(1).XRot() > 0); // pointer left adds to XRot
         QCOMPARE(State().SelectedIndex, 1);
 

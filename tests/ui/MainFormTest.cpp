@@ -2,6 +2,7 @@
 // zoom, display switches, layout on resize, and the Create buttons.
 #include "app/MainForm.h"
 #include "app/Splash.h"
+#include "app/WindowPlacement.h"
 #include "scene/BaseObject.h"
 #include "support/ScriptedPrompter.h"
 
@@ -15,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QOpenGLWidget>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -90,6 +92,23 @@ private slots:
         Form->show();
         QTest::qWait(50);
         QCOMPARE(Prompter->Messages.size(), size_t(1));
+    }
+
+    void showsMaximisedAndRestoresTo795By571Centred() {
+        ShowMaximised(*Form);
+        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+        QCoreApplication::processEvents();
+        QVERIFY(Form->isMaximized());
+        const QRect screen = Form->screen()->availableGeometry();
+        const QRect restored = Form->normalGeometry();
+        QCOMPARE(restored.size(), QSize(795, 571));
+        const QPoint offCentre = restored.center() - screen.center();
+        QVERIFY2(qAbs(offCentre.x()) <= 1 && qAbs(offCentre.y()) <= 1,
+                 qPrintable(QString("restored at %1,%2").arg(restored.x()).arg(restored.y())));
+        // Without a window manager (as under the suite's Xvfb) the window fills the screen
+        // by itself.
+        if (!WindowManagerRunning())
+            QTRY_COMPARE(Form->geometry(), screen);
     }
 
     void viewTabsAndFunctionKeysChooseTheView() {

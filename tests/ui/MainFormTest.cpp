@@ -3,6 +3,7 @@
 #include "app/MainForm.h"
 #include "app/Splash.h"
 #include "app/WindowPlacement.h"
+#include "editing/ViewCommands.h"
 #include "scene/BaseObject.h"
 #include "support/ScriptedPrompter.h"
 
@@ -23,6 +24,23 @@
 #include <QToolBar>
 #include <QToolButton>
 
+// Counts the events of one type that reach a widget.
+class TEventCounter : public QObject {
+public:
+    TEventCounter(QObject* watched, QEvent::Type type) : Type(type) {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == Type)
+            ++Count;
+        return false;
+    }
+    int Count = 0;
+
+private:
+    QEvent::Type Type;
+};
+
 class MainFormTest : public QObject {
     Q_OBJECT
 
@@ -38,6 +56,13 @@ private:
         return found;
     }
     QToolButton* Button(const char* name) { return Find<QToolButton>(name); }
+    // Clicks a button whose command ends in the redraw request, which re-arms the swallowing
+    // of the next mouse move.
+    void ClickRedrawing(const char* name) {
+        State().MouseMoveArmed = true;
+        Button(name)->click();
+        QVERIFY2(!State().MouseMoveArmed, qPrintable(QString("%1 redraws").arg(name)));
+    }
     QAction* Item(const char* name) { return Find<QAction>(name); }
     void ShowForm() {
         Form->show();
@@ -126,37 +151,60 @@ private slots:
         QCOMPARE(State().ViewRight, 110.0f); // the zoom stays with a view change
     }
 
-    void zoomButtonsStepAndBeepAtTheLimits() {
-        for (int i = 0; i < 9; ++i)
-            Button("btnZoomIn")->click();
-        QCOMPARE(State().ViewRight, 10.0f);
+    // The zoom arithmetic is the core tests'; here: each button runs its command and
+    // redraws, and a click at a limit beeps.
+    void zoomButtonsRunTheirCommandsAndBeepAtTheLimits() {
+        auto box = [this](float half) {
+            State().ViewLeft = State().ViewBottom = -half;
+            State().ViewRight = State().ViewTop = half;
+        };
+        TEditorState expected;
+        ZoomIn(expected);
+        ClickRedrawing("btnZoomIn");
+        QCOMPARE(State().ViewRight, expected.ViewRight);
+        ZoomOut(expected);
+        ZoomOut(expected);
+        ClickRedrawing("btnZoomOut");
+        ClickRedrawing("btnZoomOut");
+        QCOMPARE(State().ViewRight, expected.ViewRight);
+        ClickRedrawing("btnDefaultZoom");
+        QCOMPARE(State().ViewRight, ZoomDefault);
         QCOMPARE(Prompter->Beeps, 0);
+
+        box(ZoomClosest);
         Button("btnZoomIn")->click();
-        QCOMPARE(State().ViewLeft, -10.0f);
         QCOMPARE(Prompter->Beeps, 1);
-        for (int i = 0; i < 75; ++i)
-            Button("btnZoomOut")->click();
-        QCOMPARE(State().ViewTop, 750.0f);
+        QCOMPARE(State().ViewRight, ZoomClosest);
+        box(ZoomFarthest);
+        Button("btnZoomOut")->click();
         QCOMPARE(Prompter->Beeps, 2);
+        QCOMPARE(State().ViewRight, ZoomFarthest);
         Button("btnDefaultZoom")->click();
-        QCOMPARE(State().ViewBottom, -100.0f);
         QCOMPARE(Prompter->Beeps, 2);
     }
 
-    void rotationAndCentringButtons() {
-        Button("btnRotateLeft")->click();
-        QCOMPARE(State().SceneRotation, 270);
-        Button("btnRotateRight")->click();
-        Button("btnRotateRight")->click();
-        QCOMPARE(State().SceneRotation, 90);
-        auto obj = std::make_shared<TBaseObject>();
-        obj->Data.Position = MakeVec4(40, 40, 0);
-        obj->Data.Size = MakeVec4(16, 16, 16);
-        State().Objects[1] = obj;
-        State().ObjectCount = 1;
-        Button("btnCenter")->click();
-        QCOMPARE(obj->Data.Position.x, -8.0f);
-        QCOMPARE(obj->Data.Position.y, -8.0f);
+    void rotationAndCentringButtonsRunTheirCommands() {
+        TEditorState expected;
+        RotateSceneLeft(expected);
+        ClickRedrawing("btnRotateLeft");
+        QCOMPARE(State().SceneRotation, expected.SceneRotation);
+        RotateSceneRight(expected);
+        RotateSceneRight(expected);
+        ClickRedrawing("btnRotateRight");
+        ClickRedrawing("btnRotateRight");
+        QCOMPARE(State().SceneRotation, expected.SceneRotation);
+
+        for (TEditorState* s : {&State(), &expected}) {
+            auto obj = std::make_shared<TBaseObject>();
+            obj->Data.Position = MakeVec4(40, 30, 0);
+            obj->Data.Size = MakeVec4(16, 8, 16);
+            s->Objects[1] = obj;
+            s->ObjectCount = 1;
+        }
+        CenterObjects(expected);
+        ClickRedrawing("btnCenter");
+        QCOMPARE(State().Objects[1]->Data.Position.x, expected.Objects[1]->Data.Position.x);
+        QCOMPARE(State().Objects[1]->Data.Position.y, expected.Objects[1]->Data.Position.y);
     }
 
     void displaySwitchesSetTheState_data() {
@@ -205,16 +253,28 @@ private slots:
         QVERIFY(State().ShowGrid);
     }
 
+    // Refresh is the redraw request: the viewport paints again and the next mouse move is
+    // swallowed again, and nothing else changes.
     void refreshRedrawsWithoutChangingState() {
         ShowForm();
         Button("btnZoomIn")->click();
         Button("btnRotateRight")->click();
-        const TEditorState& s = State();
+        TEventCounter paints(Find("Viewport"), QEvent::Paint);
+        TEditorState& s = State();
         const auto before = std::tuple(s.ViewIndex, s.RenderMode, s.ViewLeft, s.SceneRotation,
                                        s.GridSize, s.ShowGrid, s.ObjectCount, s.Modified);
-        Button("btnRefresh")->click();
-        Item("Refresh1")->trigger();
-        QCoreApplication::processEvents();
+        for (const bool menu : {false, true}) {
+            QTRY_VERIFY(!Form->Surface()->IsPainting());
+            QCoreApplication::processEvents();
+            paints.Count = 0;
+            s.MouseMoveArmed = true;
+            if (menu)
+                Item("Refresh1")->trigger();
+            else
+                Button("btnRefresh")->click();
+            QTRY_VERIFY2(paints.Count > 0, menu ? "Refresh1" : "btnRefresh");
+            QVERIFY(!s.MouseMoveArmed);
+        }
         QVERIFY(before == std::tuple(s.ViewIndex, s.RenderMode, s.ViewLeft, s.SceneRotation,
                                      s.GridSize, s.ShowGrid, s.ObjectCount, s.Modified));
         QCOMPARE(Form->windowTitle(), QString("Tessarine - <noname.cgs>"));

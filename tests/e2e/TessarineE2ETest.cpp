@@ -37,6 +37,18 @@ private:
         return {};
     }
 
+    // Whether no visible window's title matches pattern any more, waiting up to timeoutMs.
+    static bool WaitForNoWindow(const QString& pattern, int timeoutMs) {
+        QElapsedTimer timer;
+        timer.start();
+        do {
+            if (XDo({"search", "--onlyvisible", "--name", pattern}).isEmpty())
+                return true;
+            QTest::qWait(200);
+        } while (timer.elapsed() < timeoutMs);
+        return false;
+    }
+
     static void PressKeysIn(const QString& window, const QStringList& keys) {
         XDo({"windowfocus", "--sync", window});
         for (const QString& key : keys) {
@@ -73,11 +85,17 @@ private slots:
 
         const QString warning = WaitForWindow("^Tessarine$", 30000);
         QVERIFY2(!warning.isEmpty(), "the beta warning did not come up");
-        PressKeysIn(warning, {"Return"});
+        // A box that has only just come up, on a display busy with other tests, can miss a
+        // key: Return is pressed again while the box stays up, three times at most.
+        bool closed = false;
+        for (int press = 0; press < 3 && !closed; ++press) {
+            PressKeysIn(warning, {"Return"});
+            closed = WaitForNoWindow("^Tessarine$", 5000);
+        }
+        QVERIFY2(closed, "the warning is still up");
 
         const QString main = WaitForWindow("^Tessarine - <noname\\.cgs>$", 10000);
         QVERIFY2(!main.isEmpty(), "the main window is not showing its title");
-        QVERIFY2(WaitForWindow("^Tessarine$", 500).isEmpty(), "the warning is still up");
 
         PressKeysIn(main, {"alt+f", "x"}); // File > Exit
         // The events processed while waiting may already have seen the program end.

@@ -24,6 +24,11 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+
 // Counts the events of one type that reach a widget.
 class TEventCounter : public QObject {
 public:
@@ -134,6 +139,42 @@ private slots:
         // by itself.
         if (!WindowManagerRunning())
             QTRY_COMPARE(Form->geometry(), screen);
+    }
+
+    // A window manager is known by its check window, named in the root window and in itself.
+    // Made up here for a moment on the test's display, with no window manager of its own.
+    void windowManagerIsKnownByItsCheckWindow() {
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (!x11)
+            QSKIP("not an X11 display");
+        if (WindowManagerRunning())
+            QSKIP("a window manager runs on this display");
+        xcb_connection_t* c = x11->connection();
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        const char* name = "_NET_SUPPORTING_WM_CHECK";
+        xcb_intern_atom_reply_t* atomReply =
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
+        QVERIFY(atomReply);
+        const xcb_atom_t atom = atomReply->atom;
+        free(atomReply);
+        const xcb_window_t check = xcb_generate_id(c);
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, check, root, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+        auto nameIn = [&](xcb_window_t on, xcb_window_t named) {
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, on, atom, XCB_ATOM_WINDOW, 32, 1, &named);
+            xcb_flush(c);
+        };
+        nameIn(check, check);
+        nameIn(root, check);
+        const bool running = WindowManagerRunning();
+        nameIn(root, check + 1000); // left behind, naming a window that is not there
+        const bool stale = WindowManagerRunning();
+        xcb_delete_property(c, root, atom);
+        xcb_destroy_window(c, check);
+        xcb_flush(c);
+        QVERIFY(running);
+        QVERIFY(!stale);
+        QVERIFY(!WindowManagerRunning());
     }
 
     void viewTabsAndFunctionKeysChooseTheView() {

@@ -24,17 +24,27 @@ bool WindowManagerRunning() {
     if (!x11)
         return true;
     xcb_connection_t* connection = x11->connection();
-    // A window manager names its check window in this property of the root window.
+    // A window manager names a check window of its own in this property of the root window,
+    // and the same window in the same property of that window: a name left behind by one
+    // that has gone names a window that is no longer there.
     const char* name = "_NET_SUPPORTING_WM_CHECK";
     const TReply<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(
         connection, xcb_intern_atom(connection, 1, uint16_t(std::strlen(name)), name), nullptr));
     if (!atom || atom->atom == XCB_ATOM_NONE)
         return false;
+    const auto checkWindowOf = [&](xcb_window_t window) -> xcb_window_t {
+        xcb_generic_error_t* error = nullptr; // a window that is gone: taken here, not logged
+        const TReply<xcb_get_property_reply_t> property(xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, window, atom->atom, XCB_ATOM_WINDOW, 0, 1),
+            &error));
+        std::free(error);
+        if (!property || xcb_get_property_value_length(property.get()) < 4)
+            return XCB_WINDOW_NONE;
+        return *static_cast<const xcb_window_t*>(xcb_get_property_value(property.get()));
+    };
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    const TReply<xcb_get_property_reply_t> property(xcb_get_property_reply(
-        connection,
-        xcb_get_property(connection, 0, screen->root, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr));
-    return property && xcb_get_property_value_length(property.get()) >= 4;
+    const xcb_window_t check = checkWindowOf(screen->root);
+    return check != XCB_WINDOW_NONE && checkWindowOf(check) == check;
 }
 
 void ShowMaximised(QWidget& window) {

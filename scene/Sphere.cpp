@@ -122,24 +122,27 @@ void TSphere::DrawBottomCap(const TAngles& a) const {
 }
 
 // One fan closing the sphere at latitude angle; up is 1 for the top cap, -1 for the bottom
-// one. A flat cap's rim normals are (0, -up, 0); a fan's are rejected from (0, up, 0).
+// one, and every normal points out of the closed body: (0, up, 0) at the centre and on a
+// flat cap's rim, rejected from (0, up, 0) on the rim of a cap fanned to the sphere's centre
+// (the cone's own slope there).
 void TSphere::DrawCap(uint8_t kind, long double angle, long double firstTheta,
                       long double thetaStep, int32_t slices, float up) const {
     if (kind != 1 && kind != 2)
         return;
     long double sinAngle, cosAngle;
     SinCos(angle, sinAngle, cosAngle);
+    const TCGVec4 outward = MakeVec4(0, up, 0);
     glBegin(GL_TRIANGLE_FAN);
     glTexCoord2f(0.5f, 0.5f);
-    glNormal3f(0, -1, 0);
+    SendNormal(outward);
     SendVertex(VecOf(0, kind == 2 ? sinAngle : 0, 0));
-    TCGVec4 n = MakeVec4(0, -up, 0);
+    TCGVec4 n = outward;
     for (int i = 0; i <= slices; ++i) {
         long double s, c;
         SinCos(firstTheta + i * thetaStep, s, c);
         const TCGVec4 v = VecOf(cosAngle * s, sinAngle, cosAngle * c);
         if (kind == 1)
-            n = VecReject(MakeVec4(0, up, 0), v);
+            n = VecReject(outward, v);
         glTexCoord2f(float(s / 2 + 0.5L), float(c / 2 + 0.5L));
         SendNormal(n);
         SendVertex(v);

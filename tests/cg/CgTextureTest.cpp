@@ -123,6 +123,19 @@ TEST_F(TextureFiles, FlagsByteSetsTheFourSettings) {
     }
 }
 
+TEST_F(TextureFiles, FlagsByteIsWrittenBackAsItWasRead) {
+    for (int flags = 0; flags < 16; ++flags) {
+        SCOPED_TRACE(flags);
+        TCGTexture t;
+        t.LoadFromFile(Write("in.cgi", CgiFile(2, 2, uint8_t(flags))));
+        const std::string path = Dir.filePath("out.cgi").toStdString();
+        t.SaveToFile(path);
+        const Bytes saved = Read(path);
+        ASSERT_GT(saved.size(), 8u);
+        EXPECT_EQ(saved[8], flags);
+    }
+}
+
 // A texture holding a loaded 4 x 4 picture, to show that failed loads leave it alone.
 class FailedLoad : public TextureFiles {
 protected:

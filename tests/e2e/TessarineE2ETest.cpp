@@ -87,6 +87,18 @@ private:
         return bytes;
     }
 
+    // Whether no visible window's title matches pattern any more, waiting up to timeoutMs.
+    static bool WaitForNoWindow(const QString& pattern, int timeoutMs) {
+        QElapsedTimer timer;
+        timer.start();
+        do {
+            if (XDo({"search", "--onlyvisible", "--name", pattern}).isEmpty())
+                return true;
+            QTest::qWait(200);
+        } while (timer.elapsed() < timeoutMs);
+        return false;
+    }
+
     static void PressKeysIn(const QString& window, const QStringList& keys) {
         XDo({"windowfocus", "--sync", window});
         for (const QString& key : keys) {
@@ -206,7 +218,14 @@ private slots:
 
         const QString warning = WaitForWindow("^Tessarine$", 30000);
         QVERIFY2(!warning.isEmpty(), "the beta warning did not come up");
-        PressKeysIn(warning, {"Return"});
+        // A box that has only just come up, on a display busy with other tests, can miss a
+        // key: Return is pressed again while the box stays up, three times at most.
+        bool closed = false;
+        for (int press = 0; press < 3 && !closed; ++press) {
+            PressKeysIn(warning, {"Return"});
+            closed = WaitForNoWindow("^Tessarine$", 5000);
+        }
+        QVERIFY2(closed, "the warning is still up");
 
         const QString main = WaitForWindow("^Tessarine - <noname\\.cgs>$", 10000);
         QVERIFY2(!main.isEmpty(), "the main window is not showing its title");

@@ -2,9 +2,13 @@
 // edit commands follow the selection, the clipboard slot and the switches.
 #include "editing/EditorState.h"
 #include "editing/EditCommands.h"
+#include "editing/UndoList.h"
 #include "editing/ViewCommands.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 namespace {
 TEST(ResetScene, RestoresEveryDefaultAfterAnEditedSession) {
@@ -64,6 +68,28 @@ TEST(ResetScene, ShowsTheFileNameWithoutItsFolderInTheCaption) {
     EXPECT_EQ(SceneCaption(s), "Tessarine - <house.cgs>");
     s.SceneFileName = "garden.cgs";
     EXPECT_EQ(SceneCaption(s), "Tessarine - <garden.cgs>");
+}
+
+// The snapshot holds every object of the scene, the last one included, and undo puts
+// every one of them back in its place.
+TEST(Undo, SnapshotHoldsEveryObjectTheLastOneIncluded) {
+    TEditorState s;
+    std::vector<std::shared_ptr<TBaseObject>> scene;
+    for (int i = 1; i <= 3; ++i) {
+        scene.push_back(std::make_shared<TBaseObject>());
+        s.Objects[i] = scene.back();
+    }
+    s.ObjectCount = 3;
+    SaveUndo(s);
+    EXPECT_EQ(s.UndoCount, 3);
+
+    for (int i = 1; i <= 3; ++i)
+        s.Objects[i] = std::make_shared<TBaseObject>();
+    s.ObjectCount = 1;
+    RestoreUndo(s);
+    ASSERT_EQ(s.ObjectCount, 3);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(s.Objects[i], scene[size_t(i - 1)]) << "object " << i;
 }
 
 TEST(EditCommands, FollowSelectionClipboardAndSwitches) {

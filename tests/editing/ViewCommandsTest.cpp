@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 namespace {
 void ExpectBox(const TEditorState& s, float half) {
     EXPECT_FLOAT_EQ(s.ViewLeft, -half);
@@ -13,29 +16,42 @@ void ExpectBox(const TEditorState& s, float half) {
     EXPECT_FLOAT_EQ(s.ViewTop, half);
 }
 
-TEST(Zoom, NineStepsInReachTheClosestAndATenthBeepsAndStays) {
-    TEditorState s;
-    for (int i = 1; i <= 9; ++i)
-        EXPECT_FALSE(ZoomIn(s)) << "step " << i;
-    ExpectBox(s, 10);
-    EXPECT_TRUE(ZoomIn(s));
-    ExpectBox(s, 10);
-    EXPECT_TRUE(ZoomIn(s));
-    ExpectBox(s, 10);
-    EXPECT_FALSE(ZoomOut(s));
-    ExpectBox(s, 20);
+// Zooming in and out mirror each other: steps of 10 to a limit, then a beep and the box
+// stays at the limit, however often; one step back leaves it.
+struct TZoomCase {
+    const char* Name;
+    bool (*Toward)(TEditorState&);
+    bool (*Back)(TEditorState&);
+    int Steps;
+    float Limit, OneBack;
+};
+
+void PrintTo(const TZoomCase& c, std::ostream* os) {
+    *os << c.Name;
 }
 
-TEST(Zoom, SixtyFiveStepsOutReachTheFarthestAndOneMoreBeepsAndStays) {
+class Zooming : public testing::TestWithParam<TZoomCase> {};
+
+TEST_P(Zooming, StepsToTheLimitThenBeepsAndStays) {
+    const TZoomCase& c = GetParam();
     TEditorState s;
-    for (int i = 1; i <= 65; ++i)
-        EXPECT_FALSE(ZoomOut(s)) << "step " << i;
-    ExpectBox(s, 750);
-    EXPECT_TRUE(ZoomOut(s));
-    ExpectBox(s, 750);
-    EXPECT_FALSE(ZoomIn(s));
-    ExpectBox(s, 740);
+    for (int i = 1; i <= c.Steps; ++i)
+        EXPECT_FALSE(c.Toward(s)) << "step " << i;
+    ExpectBox(s, c.Limit);
+    for (int beep = 0; beep < 2; ++beep) {
+        EXPECT_TRUE(c.Toward(s));
+        ExpectBox(s, c.Limit);
+    }
+    EXPECT_FALSE(c.Back(s));
+    ExpectBox(s, c.OneBack);
 }
+
+INSTANTIATE_TEST_SUITE_P(Directions, Zooming,
+                         testing::Values(TZoomCase{"In", ZoomIn, ZoomOut, 9, 10, 20},
+                                         TZoomCase{"Out", ZoomOut, ZoomIn, 65, 750, 740}),
+                         [](const testing::TestParamInfo<TZoomCase>& info) {
+                             return std::string(info.param.Name);
+                         });
 
 TEST(Zoom, DefaultZoomRestoresTheBoxFromEitherLimit) {
     TEditorState s;

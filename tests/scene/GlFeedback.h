@@ -7,14 +7,17 @@
 #include <vector>
 
 struct FeedbackVertex {
-    float X, Y, Z; // window coordinates
-    float S, T;    // texture coordinates
+    float X, Y, Z;    // window coordinates
+    float R, G, B, A; // colour, lit when lighting is on
+    float S, T;       // texture coordinates
 
     bool operator==(const FeedbackVertex&) const = default;
 };
 
 struct FeedbackResult {
     std::vector<FeedbackVertex> Vertices;
+    // The polygons, each with its vertices in the order they wind.
+    std::vector<std::vector<FeedbackVertex>> Faces;
     int Polygons = 0;
     bool Overflow = false;
 };
@@ -32,9 +35,11 @@ inline FeedbackResult CaptureFeedback(const std::function<void()>& draw,
     for (GLint i = 0; i < count;) {
         const auto token = GLint(buffer[size_t(i++)]);
         int vertices = 0;
-        if (token == GL_POLYGON_TOKEN) {
+        const bool polygon = token == GL_POLYGON_TOKEN;
+        if (polygon) {
             vertices = GLint(buffer[size_t(i++)]);
             ++result.Polygons;
+            result.Faces.emplace_back();
         } else if (token == GL_LINE_TOKEN || token == GL_LINE_RESET_TOKEN) {
             vertices = 2;
         } else if (token == GL_POINT_TOKEN || token == GL_BITMAP_TOKEN ||
@@ -46,7 +51,10 @@ inline FeedbackResult CaptureFeedback(const std::function<void()>& draw,
         }
         for (int v = 0; v < vertices; ++v, i += 11) {
             const GLfloat* p = &buffer[size_t(i)];
-            result.Vertices.push_back({p[0], p[1], p[2], p[7], p[8]});
+            const FeedbackVertex vertex{p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7], p[8]};
+            result.Vertices.push_back(vertex);
+            if (polygon)
+                result.Faces.back().push_back(vertex);
         }
     }
     return result;

@@ -19,6 +19,7 @@
 
 #include <QColor>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -123,16 +124,23 @@ TEST_F(GeometryTest, CubeTopFaceTilesItsTextureByHorzAndVertTiling) {
     }
 }
 
-TEST_F(GeometryTest, PlaneOffsetsMoveOnlyTheFarTextureEdges) {
+// Width and height each from its own field; the offsets move only the far texture edges.
+TEST_F(GeometryTest, PlaneTakesEachSizeAndTextureEdgeFromItsOwnField) {
     TPlane plane;
+    plane.PlaneWidth = 1.6f;
+    plane.PlaneHeight = 0.6f;
+    plane.TexRepeatS = 1;
     plane.TexOffsetS = 0.5f;
+    plane.TexRepeatT = 3;
+    plane.TexOffsetT = 0.25f;
     const FeedbackResult f = CaptureFeedback([&] { plane.DrawGeometry(); });
-    ASSERT_FALSE(f.Vertices.empty());
+    ASSERT_EQ(f.Vertices.size(), 6u) << "one quad, as two triangles";
     for (const FeedbackVertex& v : f.Vertices) {
         const auto p = UnitPoint(v);
-        EXPECT_NEAR(std::abs(p[0]), 0.5f, 1e-4);
+        EXPECT_NEAR(std::abs(p[0]), 0.8f, 1e-4);
+        EXPECT_NEAR(std::abs(p[1]), 0.3f, 1e-4);
         EXPECT_FLOAT_EQ(v.S, p[0] > 0 ? 1.5f : 0);
-        EXPECT_FLOAT_EQ(v.T, p[1] > 0 ? 1 : 0);
+        EXPECT_FLOAT_EQ(v.T, p[1] > 0 ? 3.25f : 0);
     }
 }
 
@@ -151,35 +159,38 @@ TEST_F(GeometryTest, SphereVerticesLieOnTheRadiusFromPoleToPole) {
     EXPECT_NEAR(maxY, 0.5f, 1e-3);
 }
 
-TEST_F(GeometryTest, SphereCapsCloseTheCutAtTheirAngle) {
-    struct TCapCase {
-        bool Top;
-        int Angle;
-        uint8_t Kind;
-    };
-    for (const TCapCase c : {TCapCase{true, 30, 2}, TCapCase{true, 30, 1}, TCapCase{false, -30, 2},
-                             TCapCase{false, -30, 1}}) {
-        TSphere sphere;
-        (c.Top ? sphere.TopAngle : sphere.BottomAngle) = int8_t(c.Angle);
-        (c.Top ? sphere.TopCapKind : sphere.BottomCapKind) = c.Kind;
-        // Tilted about X so that no cap lies edge-on (feedback drops zero-area polygons).
-        const float tilt = 20 * float(M_PI) / 180;
-        glRotatef(20, 1, 0, 0);
-        const FeedbackResult f = CaptureFeedback([&] { sphere.DrawGeometry(); });
-        glLoadIdentity();
-        const float capY = 0.5f * std::sin(float(c.Angle) * float(M_PI) / 180);
-        // A flat cap's centre lies in the cut; a fan's at the sphere's centre.
-        const float centreY = c.Kind == 2 ? capY : 0;
-        bool centre = false;
-        for (const FeedbackVertex& v : f.Vertices) {
-            const auto r = UnitPoint(v);
-            const std::array<float, 3> p = {r[0], std::cos(tilt) * r[1] + std::sin(tilt) * r[2],
-                                            -std::sin(tilt) * r[1] + std::cos(tilt) * r[2]};
-            EXPECT_TRUE(c.Top ? p[1] <= capY + 1e-3 : p[1] >= capY - 1e-3) << p[1];
-            centre |= std::hypot(p[0], p[1] - centreY, p[2]) < 2e-3;
+// The body's s runs with the longitude from 0 at StartAngle to 1 at StopAngle; its t with
+// the latitude from 0 at the top to Stacks / (Stacks - 1) at the bottom.
+TEST_F(GeometryTest, SphereTextureCoordinatesRunOverTheirRange) {
+    TSphere sphere;
+    sphere.Slices = 12;
+    sphere.Stacks = 8;
+    sphere.StartAngle = 90;
+    sphere.StopAngle = 270;
+    const FeedbackResult f = CaptureFeedback([&] { sphere.DrawGeometry(); });
+    ASSERT_FALSE(f.Vertices.empty());
+    const double pi = M_PI, bottom = 8.0 / 7;
+    double minS = 1, maxS = 0, minT = 1, maxT = 0;
+    for (const FeedbackVertex& v : f.Vertices) {
+        const auto p = UnitPoint(v);
+        const double latitude = std::asin(std::clamp(p[1] / 0.5, -1.0, 1.0));
+        const double t = (pi / 2 - latitude) / (pi / 8) / 7;
+        EXPECT_NEAR(v.T, t, 2e-3) << p[0] << "," << p[1] << "," << p[2];
+        if (std::hypot(p[0], p[2]) > 1e-3) { // the poles have no longitude
+            double longitude = std::atan2(p[0], p[2]);
+            if (longitude < 0)
+                longitude += 2 * pi;
+            EXPECT_NEAR(v.S, (longitude - pi / 2) / pi, 2e-3) << p[0] << "," << p[2];
         }
-        EXPECT_TRUE(centre) << (c.Top ? "top" : "bottom") << " cap, kind " << int(c.Kind);
+        minS = std::min(minS, double(v.S));
+        maxS = std::max(maxS, double(v.S));
+        minT = std::min(minT, double(v.T));
+        maxT = std::max(maxT, double(v.T));
     }
+    EXPECT_FLOAT_EQ(minS, 0);
+    EXPECT_FLOAT_EQ(maxS, 1);
+    EXPECT_FLOAT_EQ(minT, 0);
+    EXPECT_NEAR(maxT, bottom, 1e-6);
 }
 
 TEST_F(GeometryTest, TorusVerticesLieOnTheTube) {

@@ -3,6 +3,7 @@
 #include "app/MainForm.h"
 #include "app/Splash.h"
 #include "app/WindowPlacement.h"
+#include "editing/ViewCommands.h"
 #include "scene/BaseObject.h"
 #include "support/ScriptedPrompter.h"
 
@@ -23,6 +24,28 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+
+// Counts the events of one type that reach a widget.
+class TEventCounter : public QObject {
+public:
+    TEventCounter(QObject* watched, QEvent::Type type) : Type(type) {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == Type)
+            ++Count;
+        return false;
+    }
+    int Count = 0;
+
+private:
+    QEvent::Type Type;
+};
+
 class MainFormTest : public QObject {
     Q_OBJECT
 
@@ -38,6 +61,13 @@ private:
         return found;
     }
     QToolButton* Button(const char* name) { return Find<QToolButton>(name); }
+    // Clicks a button whose command ends in the redraw request, which re-arms the swallowing
+    // of the next mouse move.
+    void ClickRedrawing(const char* name) {
+        State().MouseMoveArmed = true;
+        Button(name)->click();
+        QVERIFY2(!State().MouseMoveArmed, qPrintable(QString("%1 redraws").arg(name)));
+    }
     QAction* Item(const char* name) { return Find<QAction>(name); }
     void ShowForm() {
         Form->show();
@@ -111,6 +141,42 @@ private slots:
             QTRY_COMPARE(Form->geometry(), screen);
     }
 
+    // A window manager is known by its check window, named in the root window and in itself.
+    // Made up here for a moment on the test's display, with no window manager of its own.
+    void windowManagerIsKnownByItsCheckWindow() {
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (!x11)
+            QSKIP("not an X11 display");
+        if (WindowManagerRunning())
+            QSKIP("a window manager runs on this display");
+        xcb_connection_t* c = x11->connection();
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        const char* name = "_NET_SUPPORTING_WM_CHECK";
+        xcb_intern_atom_reply_t* atomReply =
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
+        QVERIFY(atomReply);
+        const xcb_atom_t atom = atomReply->atom;
+        free(atomReply);
+        const xcb_window_t check = xcb_generate_id(c);
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, check, root, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+        auto nameIn = [&](xcb_window_t on, xcb_window_t named) {
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, on, atom, XCB_ATOM_WINDOW, 32, 1, &named);
+            xcb_flush(c);
+        };
+        nameIn(check, check);
+        nameIn(root, check);
+        const bool running = WindowManagerRunning();
+        nameIn(root, check + 1000); // left behind, naming a window that is not there
+        const bool stale = WindowManagerRunning();
+        xcb_delete_property(c, root, atom);
+        xcb_destroy_window(c, check);
+        xcb_flush(c);
+        QVERIFY(running);
+        QVERIFY(!stale);
+        QVERIFY(!WindowManagerRunning());
+    }
+
     void viewTabsAndFunctionKeysChooseTheView() {
         ShowForm();
         auto* tabs = Find<QTabBar>("TabSet1");
@@ -126,37 +192,60 @@ private slots:
         QCOMPARE(State().ViewRight, 110.0f); // the zoom stays with a view change
     }
 
-    void zoomButtonsStepAndBeepAtTheLimits() {
-        for (int i = 0; i < 9; ++i)
-            Button("btnZoomIn")->click();
-        QCOMPARE(State().ViewRight, 10.0f);
+    // The zoom arithmetic is the core tests'; here: each button runs its command and
+    // redraws, and a click at a limit beeps.
+    void zoomButtonsRunTheirCommandsAndBeepAtTheLimits() {
+        auto box = [this](float half) {
+            State().ViewLeft = State().ViewBottom = -half;
+            State().ViewRight = State().ViewTop = half;
+        };
+        TEditorState expected;
+        ZoomIn(expected);
+        ClickRedrawing("btnZoomIn");
+        QCOMPARE(State().ViewRight, expected.ViewRight);
+        ZoomOut(expected);
+        ZoomOut(expected);
+        ClickRedrawing("btnZoomOut");
+        ClickRedrawing("btnZoomOut");
+        QCOMPARE(State().ViewRight, expected.ViewRight);
+        ClickRedrawing("btnDefaultZoom");
+        QCOMPARE(State().ViewRight, ZoomDefault);
         QCOMPARE(Prompter->Beeps, 0);
+
+        box(ZoomClosest);
         Button("btnZoomIn")->click();
-        QCOMPARE(State().ViewLeft, -10.0f);
         QCOMPARE(Prompter->Beeps, 1);
-        for (int i = 0; i < 75; ++i)
-            Button("btnZoomOut")->click();
-        QCOMPARE(State().ViewTop, 750.0f);
+        QCOMPARE(State().ViewRight, ZoomClosest);
+        box(ZoomFarthest);
+        Button("btnZoomOut")->click();
         QCOMPARE(Prompter->Beeps, 2);
+        QCOMPARE(State().ViewRight, ZoomFarthest);
         Button("btnDefaultZoom")->click();
-        QCOMPARE(State().ViewBottom, -100.0f);
         QCOMPARE(Prompter->Beeps, 2);
     }
 
-    void rotationAndCentringButtons() {
-        Button("btnRotateLeft")->click();
-        QCOMPARE(State().SceneRotation, 270);
-        Button("btnRotateRight")->click();
-        Button("btnRotateRight")->click();
-        QCOMPARE(State().SceneRotation, 90);
-        auto obj = std::make_shared<TBaseObject>();
-        obj->Data.Position = MakeVec4(40, 40, 0);
-        obj->Data.Size = MakeVec4(16, 16, 16);
-        State().Objects[1] = obj;
-        State().ObjectCount = 1;
-        Button("btnCenter")->click();
-        QCOMPARE(obj->Data.Position.x, -8.0f);
-        QCOMPARE(obj->Data.Position.y, -8.0f);
+    void rotationAndCentringButtonsRunTheirCommands() {
+        TEditorState expected;
+        RotateSceneLeft(expected);
+        ClickRedrawing("btnRotateLeft");
+        QCOMPARE(State().SceneRotation, expected.SceneRotation);
+        RotateSceneRight(expected);
+        RotateSceneRight(expected);
+        ClickRedrawing("btnRotateRight");
+        ClickRedrawing("btnRotateRight");
+        QCOMPARE(State().SceneRotation, expected.SceneRotation);
+
+        for (TEditorState* s : {&State(), &expected}) {
+            auto obj = std::make_shared<TBaseObject>();
+            obj->Data.Position = MakeVec4(40, 30, 0);
+            obj->Data.Size = MakeVec4(16, 8, 16);
+            s->Objects[1] = obj;
+            s->ObjectCount = 1;
+        }
+        CenterObjects(expected);
+        ClickRedrawing("btnCenter");
+        QCOMPARE(State().Objects[1]->Data.Position.x, expected.Objects[1]->Data.Position.x);
+        QCOMPARE(State().Objects[1]->Data.Position.y, expected.Objects[1]->Data.Position.y);
     }
 
     void displaySwitchesSetTheState_data() {
@@ -205,16 +294,28 @@ private slots:
         QVERIFY(State().ShowGrid);
     }
 
+    // Refresh is the redraw request: the viewport paints again and the next mouse move is
+    // swallowed again, and nothing else changes.
     void refreshRedrawsWithoutChangingState() {
         ShowForm();
         Button("btnZoomIn")->click();
         Button("btnRotateRight")->click();
-        const TEditorState& s = State();
+        TEventCounter paints(Find("Viewport"), QEvent::Paint);
+        TEditorState& s = State();
         const auto before = std::tuple(s.ViewIndex, s.RenderMode, s.ViewLeft, s.SceneRotation,
                                        s.GridSize, s.ShowGrid, s.ObjectCount, s.Modified);
-        Button("btnRefresh")->click();
-        Item("Refresh1")->trigger();
-        QCoreApplication::processEvents();
+        for (const bool menu : {false, true}) {
+            QTRY_VERIFY(!Form->Surface()->IsPainting());
+            QCoreApplication::processEvents();
+            paints.Count = 0;
+            s.MouseMoveArmed = true;
+            if (menu)
+                Item("Refresh1")->trigger();
+            else
+                Button("btnRefresh")->click();
+            QTRY_VERIFY2(paints.Count > 0, menu ? "Refresh1" : "btnRefresh");
+            QVERIFY(!s.MouseMoveArmed);
+        }
         QVERIFY(before == std::tuple(s.ViewIndex, s.RenderMode, s.ViewLeft, s.SceneRotation,
                                      s.GridSize, s.ShowGrid, s.ObjectCount, s.Modified));
         QCOMPARE(Form->windowTitle(), QString("Tessarine - <noname.cgs>"));

@@ -71,6 +71,9 @@ private:
     void ShowForm() {
         Form->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+        // The viewport's context comes with its first paint, which a busy machine delays:
+        // a click before it picks nothing.
+        QTRY_VERIFY(Viewport()->isValid());
         QTRY_COMPARE(Prompter->Messages.size(), size_t(1)); // the beta warning
         Prompter->Messages.clear();
     }

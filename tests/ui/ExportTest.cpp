@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QOpenGLWidget>
 #include <QProcess>
 #include <QProgressBar>
 #include <QStandardPaths>
@@ -50,6 +51,8 @@ private slots:
         Form->resize(600, 450); // at a device pixel ratio of 2 still within the screen
         Form->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+        // The export draws in the viewport's context, which comes with its first paint.
+        QTRY_VERIFY(Form->findChild<QOpenGLWidget*>("Viewport")->isValid());
         QTRY_COMPARE(Prompter->Messages.size(), size_t(1)); // the beta warning
         Prompter->Messages.clear();
     }

@@ -3,7 +3,9 @@
 // mouse, and checks the texture files written and that the program ends cleanly.
 #include "BmpBuilder.h"
 
+#include "support/DesktopDriver.h"
 #include <QDir>
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -19,37 +21,12 @@ const QStringList ExitCentre = {"309", "52"};
 const char* const BitmapFolder = "pixmill-e2e-bitmaps";
 } // namespace
 
+using namespace DesktopDriver;
+
 class PixmillE2ETest : public QObject {
     Q_OBJECT
 
 private:
-    // Runs xdotool and returns its output, or an empty string when it failed.
-    static QString XDo(const QStringList& args, int timeoutMs = 5000) {
-        QProcess xdo;
-        xdo.start("xdotool", args);
-        if (!xdo.waitForFinished(timeoutMs)) {
-            xdo.kill();
-            xdo.waitForFinished();
-            return {};
-        }
-        if (xdo.exitStatus() != QProcess::NormalExit || xdo.exitCode() != 0)
-            return {};
-        return QString::fromLocal8Bit(xdo.readAllStandardOutput()).trimmed();
-    }
-
-    // The first visible window whose title matches pattern, waiting up to timeoutMs.
-    static QString WaitForWindow(const QString& pattern, int timeoutMs) {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < timeoutMs) {
-            const QString ids = XDo({"search", "--onlyvisible", "--name", pattern});
-            if (!ids.isEmpty())
-                return ids.split('\n').first();
-            QTest::qWait(200);
-        }
-        return {};
-    }
-
     static void ClickIn(const QString& window, const QStringList& at) {
         XDo(QStringList{"mousemove", "--sync", "--window", window} + at);
         XDo({"click", "1"});
@@ -58,19 +35,6 @@ private:
     static QByteArray ReadAll(const QString& path) {
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-
-    static QProcessEnvironment ProgramEnvironment() {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-#ifdef TESS_KEEP_LOADED_PRELOAD
-        // The program's leak check at exit needs its libraries still loaded, as the test
-        // programs keep theirs; the preloaded library comes before the sanitizer's runtime.
-        env.insert("LD_PRELOAD", TESS_KEEP_LOADED_PRELOAD);
-        const QString options = env.value("ASAN_OPTIONS");
-        env.insert("ASAN_OPTIONS",
-                   (options.isEmpty() ? "" : options + ":") + "verify_asan_link_order=0");
-#endif
-        return env;
     }
 
 private slots:

@@ -1,6 +1,8 @@
 // Starts the real program under the display, answers the beta warning, creates a cube
 // and drags it with real pointer input, closes the main window from its File menu and
 // checks that the program ends cleanly.
+#include "support/DesktopDriver.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -14,37 +16,12 @@
 
 #include <cstring>
 
+using namespace DesktopDriver;
+
 class TessarineE2ETest : public QObject {
     Q_OBJECT
 
 private:
-    // Runs xdotool and returns its output, or an empty string when it failed.
-    static QString XDo(const QStringList& args, int timeoutMs = 5000) {
-        QProcess xdo;
-        xdo.start("xdotool", args);
-        if (!xdo.waitForFinished(timeoutMs)) {
-            xdo.kill();
-            xdo.waitForFinished();
-            return {};
-        }
-        if (xdo.exitStatus() != QProcess::NormalExit || xdo.exitCode() != 0)
-            return {};
-        return QString::fromLocal8Bit(xdo.readAllStandardOutput()).trimmed();
-    }
-
-    // The first visible window whose title matches pattern, waiting up to timeoutMs.
-    static QString WaitForWindow(const QString& pattern, int timeoutMs) {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < timeoutMs) {
-            const QString ids = XDo({"search", "--onlyvisible", "--name", pattern});
-            if (!ids.isEmpty())
-                return ids.split('\n').first();
-            QTest::qWait(200);
-        }
-        return {};
-    }
-
     // A scene file built from its documented layout: the 264-byte head, a cube record and a
     // sphere record with its 36-byte extension, every field a value of its own.
     static QByteArray SceneFileBytes() {
@@ -85,39 +62,6 @@ private:
         bytes += QByteArray::fromHex("5AA60000A60000680000680168010000"
                                      "0000000000000000");
         return bytes;
-    }
-
-    // Whether no visible window's title matches pattern any more, waiting up to timeoutMs.
-    static bool WaitForNoWindow(const QString& pattern, int timeoutMs) {
-        QElapsedTimer timer;
-        timer.start();
-        do {
-            if (XDo({"search", "--onlyvisible", "--name", pattern}).isEmpty())
-                return true;
-            QTest::qWait(200);
-        } while (timer.elapsed() < timeoutMs);
-        return false;
-    }
-
-    static void PressKeysIn(const QString& window, const QStringList& keys) {
-        XDo({"windowfocus", "--sync", window});
-        for (const QString& key : keys) {
-            XDo({"key", "--clearmodifiers", key});
-            QTest::qWait(300);
-        }
-    }
-
-    static QProcessEnvironment ProgramEnvironment() {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-#ifdef TESS_KEEP_LOADED_PRELOAD
-        // The program's leak check at exit needs its libraries still loaded, as the test
-        // programs keep theirs; the preloaded library comes before the sanitizer's runtime.
-        env.insert("LD_PRELOAD", TESS_KEEP_LOADED_PRELOAD);
-        const QString options = env.value("ASAN_OPTIONS");
-        env.insert("ASAN_OPTIONS",
-                   (options.isEmpty() ? "" : options + ":") + "verify_asan_link_order=0");
-#endif
-        return env;
     }
 
     // The whole screen as the user sees it.

@@ -4,6 +4,7 @@
 #include "about/About.h"
 #include "app/Icons.h"
 #include "app/MainForm.h"
+#include "support/FindControl.h"
 #include "support/ScriptedPrompter.h"
 
 #include <functional>
@@ -60,10 +61,7 @@ private:
     std::unique_ptr<TAboutDlg> Dialog;
 
     template <typename T = QWidget> T* Find(const char* name) {
-        T* found = Dialog->findChild<T*>(name);
-        if (!found)
-            qFatal("no control named %s", name);
-        return found;
+        return FindControl<T>(Dialog.get(), name);
     }
     QString Text(const char* label) { return Find<QLabel>(label)->text(); }
     QTimer* Timer() { return Find<QTimer>("Timer1"); }

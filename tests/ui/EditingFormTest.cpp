@@ -5,6 +5,7 @@
 #include "app/MainForm.h"
 #include "app/render/ApplyView.h"
 #include "scene/BaseObject.h"
+#include "support/FindControl.h"
 #include "support/ScriptedPrompter.h"
 
 #include <GL/freeglut.h>
@@ -28,10 +29,7 @@ private:
 
     TEditorState& State() { return Form->State(); }
     template <typename T = QWidget> T* Find(const char* name) {
-        T* found = Form->findChild<T*>(name);
-        if (!found)
-            qFatal("no control named %s", name);
-        return found;
+        return FindControl<T>(Form.get(), name);
     }
     QOpenGLWidget* Viewport() { return Find<QOpenGLWidget>("Viewport"); }
     TBaseObject& Object(int index) { return *State().Objects[index]; }

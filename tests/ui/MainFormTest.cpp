@@ -5,6 +5,7 @@
 #include "app/WindowPlacement.h"
 #include "editing/ViewCommands.h"
 #include "scene/BaseObject.h"
+#include "support/FindControl.h"
 #include "support/ScriptedPrompter.h"
 
 #include <functional>
@@ -55,10 +56,7 @@ private:
 
     TEditorState& State() { return Form->State(); }
     template <typename T = QWidget> T* Find(const char* name) {
-        T* found = Form->findChild<T*>(name);
-        if (!found)
-            qFatal("no control named %s", name);
-        return found;
+        return FindControl<T>(Form.get(), name);
     }
     QToolButton* Button(const char* name) { return Find<QToolButton>(name); }
     // Clicks a button whose command ends in the redraw request, which re-arms the swallowing

@@ -7,6 +7,7 @@
 #include "editing/CreateObject.h"
 #include "scene/BaseObject.h"
 #include "scene/ObjectTypes.h"
+#include "support/FindControl.h"
 #include "support/ScriptedPrompter.h"
 
 #include <GL/freeglut.h>
@@ -64,10 +65,7 @@ private:
 
     TEditorState& State() { return Form->State(); }
     template <typename T = QWidget> T* Find(const char* name) {
-        T* found = Form->findChild<T*>(name);
-        if (!found)
-            qFatal("no control named %s", name);
-        return found;
+        return FindControl<T>(Form.get(), name);
     }
     QAction* Item(const char* name) { return Find<QAction>(name); }
     QString Path(const QString& name) const { return Dir->filePath(name); }

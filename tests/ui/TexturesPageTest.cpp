@@ -3,6 +3,7 @@
 #include "app/MainForm.h"
 #include "cg/CgTexture.h"
 #include "scene/BaseObject.h"
+#include "support/FindControl.h"
 #include "support/ScriptedPrompter.h"
 
 #include <GL/freeglut.h>
@@ -43,10 +44,7 @@ private:
 
     TEditorState& State() { return Form->State(); }
     template <typename T = QWidget> T* Find(const char* name) {
-        T* found = Form->findChild<T*>(name);
-        if (!found)
-            qFatal("no control named %s", name);
-        return found;
+        return FindControl<T>(Form.get(), name);
     }
     QTabBar* Tabs() { return Form->findChild<QWidget*>("TexTabCtl")->findChild<QTabBar*>(); }
     QWidget* Grid() { return Find("TexView"); }

@@ -84,8 +84,10 @@ private:
         QTest::mouseRelease(Viewport(), button, {}, at);
     }
     void Hover(QPoint at) {
-        for (QPoint offset : {QPoint(-2, 0), QPoint(-1, 0), QPoint(0, 0)})
-            QTest::mouseMove(Viewport(), at + offset);
+        // Several moves, ending on the point: the ones just after a redraw request are
+        // swallowed, and a loaded machine may deliver one more of those.
+        for (int dx = -5; dx <= 0; ++dx)
+            QTest::mouseMove(Viewport(), at + QPoint(dx, 0));
     }
     void TypeInto(const char* edit, const QString& text) {
         auto* field = Find<QLineEdit>(edit);

@@ -43,8 +43,8 @@ QString Figure(const std::optional<std::uint64_t>& value, const char* unit) {
     return value ? QString("%1 %2").arg(*value).arg(unit) : FigureUnavailable;
 }
 
-QString Percent(const std::optional<int>& value) {
-    return value ? QString("%1 %").arg(*value) : FigureUnavailable;
+QString Percent(const std::optional<int>& value, const QString& missing = FigureUnavailable) {
+    return value ? QString("%1 %").arg(*value) : missing;
 }
 
 QString DriverText(const std::optional<QString>& text) {
@@ -118,9 +118,10 @@ void TSysInfo::Refresh() {
         diskMegabytes = *bytes / BytesPerMegabyte;
     DiskSizeText = Figure(diskMegabytes, "MB");
 
-    GDIResourcesText = Percent(Source->FreeResources(TResourceKind::GDI));
-    UserResourcesText = Percent(Source->FreeResources(TResourceKind::User));
-    SystemResourcesText = Percent(Source->FreeResources(TResourceKind::System));
+    GDIResourcesText = Percent(Source->FreeResources(TResourceKind::GDI), FigureNotOnThisSystem);
+    UserResourcesText = Percent(Source->FreeResources(TResourceKind::User), FigureNotOnThisSystem);
+    SystemResourcesText =
+        Percent(Source->FreeResources(TResourceKind::System), FigureNotOnThisSystem);
 }
 
 QString TSysInfo::MemoryLine() const {

@@ -10,8 +10,10 @@
 #include <memory>
 #include <optional>
 
-// The text of a figure this system does not have or that could not be read.
+// The text of a figure that could not be read.
 inline const QString FigureUnavailable = QStringLiteral("n/a");
+// The text of the free-resource percentages, which only Windows 9x keeps.
+inline const QString FigureNotOnThisSystem = QStringLiteral("none on this system");
 
 // Physical memory in bytes; a figure that could not be read is empty.
 struct TMemoryStatus {

@@ -158,7 +158,9 @@ private slots:
         Show();
         QCOMPARE(Text("lblMemory"), memoryLine);
         QCOMPARE(Text("lblDisk"), QString("Disk (Drive C:): 20480 MB"));
-        QCOMPARE(Text("lblResources"), QString("Resources: GDI: n/a, User: n/a, System: n/a"));
+        QCOMPARE(Text("lblResources"),
+                 QString("Resources: GDI: none on this system, User: none on this system, "
+                         "System: none on this system"));
         QCOMPARE(Text("lblOpenGL"),
                  QString("OpenGL: Vendor: Vendor V, Renderer: Renderer R, Version: n/a"));
     }

@@ -136,7 +136,9 @@ TEST(SysInfo, UnreadableFiguresShowAsUnavailable) {
         Figures f(source);
         EXPECT_EQ(f.Info.MemoryLine(), QString(c.Line));
         EXPECT_EQ(f.Info.DiskLine(), QString("Disk (Drive C:): n/a"));
-        EXPECT_EQ(f.Info.ResourcesLine(), QString("Resources: GDI: n/a, User: n/a, System: n/a"));
+        EXPECT_EQ(f.Info.ResourcesLine(),
+                  QString("Resources: GDI: none on this system, User: none on this system, "
+                          "System: none on this system"));
     }
 }
 

@@ -24,16 +24,7 @@ void RenderExportFrame(TEditorState& state, int width, int height, float degrees
 
     glClearColor(Magenta.R, Magenta.G, Magenta.B, Magenta.A);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glPushAttrib(GL_ALL_ATTRIB_BITS);
-    if (state.SceneLight)
-        state.SceneLight->Enable();
-    for (int i = 1; i <= state.ObjectCount; ++i)
-        if (state.Objects[i])
-            DrawObject(state, *state.Objects[i], GL_RENDER, i + ObjectNameBase, false);
-    if (state.SceneLight)
-        state.SceneLight->Disable();
-    glPopAttrib();
-    glFinish();
+    DrawObjects(state, GL_RENDER, false);
     state.RenderMode = renderMode;
 }
 

@@ -100,13 +100,17 @@ void RenderScene(const TEditorState& state, GLenum mode) {
     if (!selecting && state.ShowGrid)
         DrawGrid(state);
 
+    DrawObjects(state, mode, true);
+}
+
+void DrawObjects(const TEditorState& state, GLenum mode, bool markSelection) {
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     if (state.SceneLight)
         state.SceneLight->Enable();
     for (int i = 1; i <= state.ObjectCount; ++i) {
         if (state.Objects[i])
             DrawObject(state, *state.Objects[i], mode, i + ObjectNameBase,
-                       i == state.SelectedIndex);
+                       markSelection && i == state.SelectedIndex);
     }
     if (state.SceneLight)
         state.SceneLight->Disable();

@@ -16,6 +16,10 @@ void SetupLights(TEditorState& state);
 // (ApplyView). A selection pass neither clears nor touches the colour buffer.
 void RenderScene(const TEditorState& state, GLenum mode);
 
+// Every object under the scene light, inside one attribute bracket; with
+// markSelection the selected one gets its axis lines and handles. Ends with glFinish.
+void DrawObjects(const TEditorState& state, GLenum mode, bool markSelection);
+
 void DrawWorldAxes(const TEditorState& state);
 void DrawGrid(const TEditorState& state);
 void DrawObject(const TEditorState& state, TBaseObject& obj, GLenum mode, int name, bool selected);

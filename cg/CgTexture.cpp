@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -216,7 +217,11 @@ void TCGTexture::Enable() {
 }
 
 void TCGTexture::LoadFromFile(const std::string& path) {
-    FilePtr file(std::fopen(path.c_str(), "rb"));
+    // Opening a pipe or a device waits or reads forever, and a folder reads nothing: only
+    // a regular file can hold a texture.
+    std::error_code notRegular;
+    FilePtr file(std::filesystem::is_regular_file(path, notRegular) ? std::fopen(path.c_str(), "rb")
+                                                                    : nullptr);
     if (!file)
         throw ECGInOutError("Cannot open file " + path);
 

@@ -6,32 +6,18 @@
 #include "scene/BaseObject.h"
 
 #include <algorithm>
-#include <filesystem>
 
 namespace {
 QString TexturesRoot(const std::string& startDirectory) {
     return QString::fromLocal8Bit(startDirectory) + "/textures/";
 }
 
-void SortWithoutCase(QStringList& names) {
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
-}
-
 // The loaded texture for a stored name, or the error that kept it from loading.
 std::unique_ptr<TCGTexture> LoadTexture(const std::string& startDirectory,
                                         const std::string& storedName, std::string& error) {
     auto texture = std::make_unique<TCGTexture>();
-    const std::string path = TextureFilePath(startDirectory, storedName);
-    // A pipe or a device would hold the program up: only a regular file holds a texture.
-    std::error_code notRegular;
-    if (!std::filesystem::is_regular_file(path, notRegular)) {
-        error = "Cannot open file " + path;
-        return nullptr;
-    }
     try {
-        texture->LoadFromFile(path);
+        texture->LoadFromFile(TextureFilePath(startDirectory, storedName));
     } catch (const std::exception& e) {
         error = e.what();
         return nullptr;

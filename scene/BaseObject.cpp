@@ -1,11 +1,9 @@
 // TBaseObject: defaults, transform setters, the record on a stream and the texture reload.
 #include "scene/BaseObject.h"
 
-#include "cg/CgError.h"
 #include "cg/CgTexture.h"
 #include "cg/FileUtils.h"
 
-#include <filesystem>
 #include <istream>
 #include <random>
 
@@ -61,13 +59,7 @@ void TBaseObject::LoadFromStream(std::istream& in, const std::string& startDirec
         return;
     Texture = std::make_unique<TCGTexture>();
     // The whole path is used: one cut to 255 characters could name another file.
-    const std::string path = TextureFilePath(startDirectory, Data.TextureName);
-    // Opening a pipe or a device waits or reads forever, and a folder reads nothing:
-    // only a regular file can hold a texture.
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        throw ECGInOutError("Cannot open file " + path);
-    Texture->LoadFromFile(path);
+    Texture->LoadFromFile(TextureFilePath(startDirectory, Data.TextureName));
 }
 
 std::string TextureFilePath(const std::string& startDirectory, const std::string& textureName) {

@@ -1,6 +1,7 @@
 // Pixmill's conversion of one folder of 100 bitmaps of 640 x 480 (24 bits), without the
 // rest after each file, against ImageMagick scaling the same folder to 64 x 64 RGBA in one
 // mogrify process. Both are timed on the wall clock, the folder being one iteration.
+#include "cg/FileUtils.h"
 #include "converter/Converter.h"
 
 #include <benchmark/benchmark.h>
@@ -49,7 +50,7 @@ void BM_PixmillFolder(benchmark::State& bench) {
     steps.Pause = std::chrono::milliseconds(0);
     for (auto _ : bench) {
         QStringList names = ListBitmapFiles(folder);
-        SortFileList(names);
+        SortWithoutCase(names);
         ConvertFiles(folder, names, steps);
     }
     SetFilesPerIteration(bench);

@@ -59,3 +59,10 @@ QStringList ListSubfolders(const QString& folder) {
     });
     return names;
 }
+
+void SortWithoutCase(QStringList& names) {
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int byText = a.compare(b, Qt::CaseInsensitive);
+        return byText != 0 ? byText < 0 : a < b;
+    });
+}

@@ -30,3 +30,7 @@ QStringList ListFiles(const QString& mask, int attributes);
 // Names of the subfolders of folder (which ends in a separator), without "." and ".." and
 // without other names beginning with '.'.
 QStringList ListSubfolders(const QString& folder);
+
+// Sorts names as both programs list them: without regard to case, names that differ only
+// in case in a fixed order.
+void SortWithoutCase(QStringList& names);

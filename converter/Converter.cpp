@@ -26,13 +26,6 @@ QStringList ListBitmapFiles(const QString& folder) {
     return ListFiles(QDir(folder).filePath("*.bmp"), BitmapAttributes);
 }
 
-void SortFileList(QStringList& names) {
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        const int byText = a.compare(b, Qt::CaseInsensitive);
-        return byText != 0 ? byText < 0 : a < b;
-    });
-}
-
 QString FoundCaption(qsizetype count) {
     if (count == 0)
         return "No files found to convert";

@@ -24,8 +24,6 @@ inline constexpr int ThumbSize = 64;
 // Names, without folder, of the *.bmp files of folder (any case of the extension; plain,
 // read-only and hidden files, no folders or special files), in no particular order.
 QStringList ListBitmapFiles(const QString& folder);
-// Sorts names without regard to case; names that differ only in case keep a fixed order.
-void SortFileList(QStringList& names);
 
 // The status line: "No files found to convert" or "12 files found to convert.", then
 // "Converting A.bmp" while a file is worked on, and "12 files converted" at the end.

@@ -1,6 +1,7 @@
 // TForm1: Pixmill's only window, a thin shell over the converting in Converter.
 #include "converter/ConverterForm.h"
 
+#include "cg/FileUtils.h"
 #include "converter/Converter.h"
 #include "converter/ConverterPrompter.h"
 
@@ -190,7 +191,7 @@ void TForm1::DirectoryOutline1Change() {
 
 void TForm1::Button1Click() {
     FileList = ListBitmapFiles(Folder);
-    SortFileList(FileList);
+    SortWithoutCase(FileList);
     TConvertSteps steps;
     steps.Pause = Pause;
     steps.Wait = Wait;

@@ -2,6 +2,7 @@
 // listing and order, the file layout, the stretch, repeated runs, a broken bitmap among good
 // ones, a texture that cannot be written whole, and the rest after each file.
 #include "converter/Converter.h"
+#include "cg/FileUtils.h"
 
 #include "BmpBuilder.h"
 #include "cg/CgError.h"
@@ -61,7 +62,7 @@ protected:
 
     qsizetype ConvertAll(std::vector<QString>* converting = nullptr) {
         QStringList names = ListBitmapFiles(Dir.path());
-        SortFileList(names);
+        SortWithoutCase(names);
         TConvertSteps steps;
         steps.Pause = std::chrono::milliseconds(0);
         if (converting)
@@ -90,7 +91,7 @@ TEST_F(ConvertFolder, ListsTheBitmapsAndConvertsThemInOrderWithoutRegardToCase) 
     std::vector<QString> converting;
     std::vector<QStringList> textures;
     QStringList names = ListBitmapFiles(Dir.path());
-    SortFileList(names);
+    SortWithoutCase(names);
     TConvertSteps steps;
     steps.Pause = std::chrono::milliseconds(0);
     steps.Converting = [&](const QString& name) {
@@ -113,7 +114,7 @@ TEST(ConvertTexts, CaptionsSortingAndTextureNames) {
     EXPECT_EQ(ConvertedCaption(0), "0 files converted");
 
     QStringList names = {"b.bmp", "C.BMP", "a2.bmp", "A.bmp", "a.bmp"};
-    SortFileList(names);
+    SortWithoutCase(names);
     EXPECT_EQ(names, (QStringList{"A.bmp", "a.bmp", "a2.bmp", "b.bmp", "C.BMP"}));
 
     EXPECT_EQ(TextureFileName("PHOTO.BMP"), "PHOTO.cgi");

@@ -20,6 +20,7 @@
 #include <QButtonGroup>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
@@ -366,4 +367,12 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     return TCGForm::eventFilter(watched, event);
+}
+
+void TMainForm::ShowError(const QString& message) {
+    UserPrompter.Message("Tessarine", message, TMessageIcon::Critical, MessageOk);
+}
+
+void TMainForm::ShowError(const std::string& message) {
+    ShowError(QFile::decodeName(QByteArray::fromStdString(message)));
 }

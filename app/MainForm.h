@@ -55,6 +55,10 @@ public:
     void TreeView1Change(QTreeWidgetItem* node);
     // The title from the scene's file name.
     void UpdateCaption();
+    // A failed command's message, in the box the program shows errors in; the
+    // std::string form holds bytes of the file system's encoding (paths in it).
+    void ShowError(const QString& message);
+    void ShowError(const std::string& message);
 
     // The File menu's scene commands.
     void New1Click();
@@ -166,6 +170,8 @@ private:
     void ConnectSceneCommands();
     // Buttons, edit commands and the Modify page after the selection or the object changed.
     void RefreshSelection();
+    // After a command on the selected object: the Modify page and the view, when it acted.
+    void ShowObjectChange(bool changed);
     TDragGeometry DragGeometry() const;
 
     TPrompter& UserPrompter;

@@ -3,7 +3,6 @@
 // events into calls and refresh the widgets from the state.
 #include "app/MainForm.h"
 
-#include "app/Icons.h"
 #include "app/Prompter.h"
 #include "app/render/Picking.h"
 #include "editing/AnsiText.h"
@@ -16,7 +15,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabBar>
@@ -30,12 +28,6 @@ namespace {
 const char* const TransformEditNames[TransformFieldCount] = {"edtXPos",   "edtYPos",  "edtZPos",
                                                              "edtXRot",   "edtYRot",  "edtZRot",
                                                              "edtLength", "edtWidth", "edtHeight"};
-
-// The locale's decimal separator, where it is a single 8-bit character.
-char DecimalSeparator() {
-    const QString point = QLocale().decimalPoint();
-    return point.size() == 1 && point[0].unicode() < 0x80 ? char(point[0].unicode()) : '.';
-}
 
 Qt::CursorShape CursorOf(TPointerShape shape) {
     switch (shape) {
@@ -52,9 +44,14 @@ Qt::CursorShape CursorOf(TPointerShape shape) {
     }
 }
 
+// The toolkit's colour integer is 0x00BBGGRR.
 QColor ColourOf(const TCGRGBA& colour) {
-    const int32_t c = RGBAToColorInt(colour); // 0x00BBGGRR
+    const int32_t c = RGBAToColorInt(colour);
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+int32_t ColorIntOf(const QColor& colour) {
+    return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
 }
 
 // Spinners show the low 16 bits of a tiling count, within their 1..100 range.
@@ -114,6 +111,13 @@ void TMainForm::RefreshSelection() {
     FillModifyPanel();
 }
 
+void TMainForm::ShowObjectChange(bool changed) {
+    if (!changed)
+        return;
+    FillModifyPanel();
+    FormResize();
+}
+
 void TMainForm::UpdateObjectButtons() {
     const bool selected = EditorState.Selected() != nullptr;
     btnColour->setEnabled(selected);
@@ -135,7 +139,7 @@ void TMainForm::FillModifyPanel() {
     }
     edtType->setText(QString::fromStdString(TypeName(object->Data.ObjectType)));
     edtName->setText(FromAnsiText(object->Data.Name));
-    ShownTexts = TransformTextsOf(*object, DecimalSeparator());
+    ShownTexts = TransformTextsOf(*object, LocaleDecimalSeparator());
     for (int f = 0; f < TransformFieldCount; ++f)
         TransformEdits[f]->setText(QString::fromStdString(ShownTexts[f]));
     swatch.setColor(Image1->backgroundRole(), ColourOf(object->Data.Colour));
@@ -228,14 +232,12 @@ void TMainForm::edtNameKeyDown() {
     for (int f = 0; f < TransformFieldCount; ++f)
         typed[f] = TransformEdits[f]->text().toStdString();
     const TApplyResult result =
-        ApplyTypedValues(EditorState, ShownTexts, typed, DecimalSeparator());
+        ApplyTypedValues(EditorState, ShownTexts, typed, LocaleDecimalSeparator());
     if (result.InvalidText) {
         // The fields keep what was typed, for the user to mend; the view shows what was
         // applied before the bad one.
         FormResize();
-        UserPrompter.Message("Tessarine",
-                             QString::fromStdString(InvalidFloatMessage(*result.InvalidText)),
-                             TMessageIcon::Critical, MessageOk);
+        ShowError(InvalidFloatMessage(*result.InvalidText));
         return;
     }
     FillModifyPanel();
@@ -244,24 +246,15 @@ void TMainForm::edtNameKeyDown() {
 }
 
 void TMainForm::btnResetPosClick() {
-    if (!ResetSelectedPosition(EditorState))
-        return;
-    FillModifyPanel();
-    FormResize();
+    ShowObjectChange(ResetSelectedPosition(EditorState));
 }
 
 void TMainForm::btnResetRotClick() {
-    if (!ResetSelectedRotation(EditorState))
-        return;
-    FillModifyPanel();
-    FormResize();
+    ShowObjectChange(ResetSelectedRotation(EditorState));
 }
 
 void TMainForm::btnResetSizeClick() {
-    if (!ResetSelectedSize(EditorState))
-        return;
-    FillModifyPanel();
-    FormResize();
+    ShowObjectChange(ResetSelectedSize(EditorState));
 }
 
 void TMainForm::btnColourClick() {
@@ -271,10 +264,7 @@ void TMainForm::btnColourClick() {
     QColor chosen;
     if (!UserPrompter.PickColour(ColourOf(object->Data.Colour), chosen))
         return;
-    const int32_t colorInt = chosen.red() | (chosen.green() << 8) | (chosen.blue() << 16);
-    SetSelectedColour(EditorState, ColorIntToRGBA(colorInt, 1.0f));
-    FillModifyPanel();
-    FormResize();
+    ShowObjectChange(SetSelectedColour(EditorState, ColorIntToRGBA(ColorIntOf(chosen), 1.0f)));
 }
 
 void TMainForm::UpDownChange(TTilingAxis axis, int position) {

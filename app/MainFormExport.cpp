@@ -41,7 +41,7 @@ void TMainForm::Bitmap1Click() {
     const int width = qRound(Surface()->width() * dpr), height = qRound(Surface()->height() * dpr);
     if (width < 1 || height < 1) {
         finish();
-        UserPrompter.Message("Tessarine", ViewTooSmallMessage, TMessageIcon::Critical, MessageOk);
+        ShowError(ViewTooSmallMessage);
         return;
     }
 
@@ -64,6 +64,5 @@ void TMainForm::Bitmap1Click() {
     ProgressForm->hide();
     finish();
     if (!written)
-        UserPrompter.Message("Tessarine", "Can't save to file " + path, TMessageIcon::Critical,
-                             MessageOk);
+        ShowError("Can't save to file " + path);
 }

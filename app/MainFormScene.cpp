@@ -7,6 +7,7 @@
 #include "app/Prompter.h"
 #include "app/PropEdit.h"
 #include "editing/AnsiText.h"
+#include "editing/NumberFormat.h"
 #include "editing/SceneFiles.h"
 #include "scene/BaseObject.h"
 
@@ -14,7 +15,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFile>
-#include <QLocale>
 #include <QMenuBar>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -25,19 +25,9 @@ const QString SceneSuffix = "cgs";
 const QString NewSceneQuestion = "Are you sure you want to start a new scene?";
 const QString SaveQuestion = "The scene has been modified.\nDo you want to save your changes?";
 
-// The locale's decimal separator, where it is a single 8-bit character.
-char DecimalSeparator() {
-    const QString point = QLocale().decimalPoint();
-    return point.size() == 1 && point[0].unicode() < 0x80 ? char(point[0].unicode()) : '.';
-}
-
 // Paths are kept as the file system's own bytes, whole.
 std::string LocalPath(const QString& path) {
     return QFile::encodeName(path).toStdString();
-}
-
-QString ShownPath(const std::string& message) {
-    return QFile::decodeName(QByteArray::fromStdString(message));
 }
 
 // A scene-tree node: its children are ordered by the locale's comparison of their names.
@@ -97,12 +87,10 @@ bool TMainForm::SaveScene() {
         FormResize();
         return true;
     case TSaveOutcome::CannotCreate:
-        UserPrompter.Message("Tessarine", ShownPath(result.Message), TMessageIcon::Critical,
-                             MessageOk);
+        ShowError(result.Message);
         return false;
     case TSaveOutcome::WriteFailed:
-        UserPrompter.Message("Tessarine", ShownPath(result.Message), TMessageIcon::Critical,
-                             MessageOk);
+        ShowError(result.Message);
         FormResize();
         return false;
     }
@@ -158,16 +146,15 @@ bool TMainForm::OpenSceneFile(const QString& path) {
     const TLoadResult result = LoadSceneFromFile(EditorState, LocalPath(path));
     switch (result.Outcome) {
     case TLoadOutcome::CannotOpen:
-        UserPrompter.Message("Tessarine", ShownPath(result.Message), TMessageIcon::Critical,
-                             MessageOk);
+        ShowError(result.Message);
         return false;
     case TLoadOutcome::WrongVersion:
-        UserPrompter.Message("Tessarine", ShownPath(result.Message), TMessageIcon::Warning,
-                             MessageOk);
+        UserPrompter.Message("Tessarine",
+                             QFile::decodeName(QByteArray::fromStdString(result.Message)),
+                             TMessageIcon::Warning, MessageOk);
         break;
     case TLoadOutcome::Unreadable:
-        UserPrompter.Message("Tessarine", ShownPath(result.Message), TMessageIcon::Critical,
-                             MessageOk);
+        ShowError(result.Message);
         break;
     case TLoadOutcome::Loaded:
         UpdateCaption();
@@ -189,7 +176,7 @@ void TMainForm::SetStartFile(const QString& path) {
 void TMainForm::btnPropEditClick() {
     if (!EditorState.Selected())
         return;
-    const char separator = DecimalSeparator();
+    const char separator = LocaleDecimalSeparator();
     const TPropertyTexts shown = PropertyTextsOf(*EditorState.Selected(), separator);
     PropertyEditor->ShowTexts(shown, separator);
     if (UserPrompter.RunDialog(*PropertyEditor) != QDialog::Accepted)

@@ -51,8 +51,7 @@ void TMainForm::LoadTexturePage(const QString& category) {
     TexView->SetPage(TextureFiles, Thumbnails);
     // Each file that cannot be read is reported once, here; its cell stays empty.
     for (const std::string& error : page.Errors)
-        UserPrompter.Message("Tessarine", QString::fromLocal8Bit(error), TMessageIcon::Critical,
-                             MessageOk);
+        ShowError(error);
 }
 
 void TMainForm::TexTabCtlChange(int tab) {
@@ -86,14 +85,12 @@ void TMainForm::TexViewMouseUp(int index) {
 
 void TMainForm::btnAssignClick() {
     if (const auto error = AssignTexture(EditorState, SelectedTextureName))
-        UserPrompter.Message("Tessarine", QString::fromLocal8Bit(*error), TMessageIcon::Critical,
-                             MessageOk);
+        ShowError(*error);
     FormResize();
 }
 
 void TMainForm::btnAssignAllClick() {
     if (const auto error = AssignTextureToAll(EditorState, SelectedTextureName))
-        UserPrompter.Message("Tessarine", QString::fromLocal8Bit(*error), TMessageIcon::Critical,
-                             MessageOk);
+        ShowError(*error);
     FormResize();
 }

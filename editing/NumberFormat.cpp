@@ -1,6 +1,8 @@
 // The number texts of the Modify panel's transform fields, and the reading of typed ones.
 #include "editing/NumberFormat.h"
 
+#include <QLocale>
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -124,4 +126,9 @@ std::string FormatGeneralValue(double value, char separator) {
     if (digits.size() <= whole)
         return out + digits + std::string(whole - digits.size(), '0');
     return out + digits.substr(0, whole) + separator + digits.substr(whole);
+}
+
+char LocaleDecimalSeparator() {
+    const QString point = QLocale().decimalPoint();
+    return point.size() == 1 && point[0].unicode() < 0x80 ? char(point[0].unicode()) : '.';
 }

@@ -9,6 +9,10 @@
 // written as 1.23E3, 5E3, -5E3. separator is the locale's decimal separator.
 std::string FormatTransformValue(float value, char separator = '.');
 
+// The user's locale's decimal separator, where it is a single ASCII character; '.'
+// otherwise.
+char LocaleDecimalSeparator();
+
 // A typed decimal number (leading and trailing blanks allowed, an exponent allowed, no
 // group separators), or nothing when the text is not one, is not finite, or lies outside
 // the range of a Single.

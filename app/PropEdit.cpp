@@ -1,5 +1,6 @@
 // TPropertyEditor: the "Object Properties" dialog.
 #include "app/PropEdit.h"
+#include "app/PlaceWidget.h"
 
 #include "app/Prompter.h"
 #include "editing/NumberFormat.h"
@@ -21,13 +22,6 @@
 namespace {
 constexpr QSize ClientSize(565, 394);
 constexpr int RowHeight = 24;
-
-template <typename T> T* Place(T* widget, const char* name, int x, int y, int w, int h) {
-    if (name)
-        widget->setObjectName(name);
-    widget->setGeometry(x, y, w, h);
-    return widget;
-}
 
 QLabel* Caption(QWidget* parent, const QString& text, int x, int y) {
     auto* label = new QLabel(text, parent);

@@ -1,5 +1,6 @@
 // TMainForm's right-hand page control: the Create, Modify, Select and Textures pages.
 #include "app/MainForm.h"
+#include "app/PlaceWidget.h"
 
 #include "app/TabControl.h"
 #include "browser/TexView.h"
@@ -16,13 +17,6 @@
 
 namespace {
 constexpr int PageControlWidth = 243;
-
-template <typename T> T* Place(T* widget, const char* name, int x, int y, int w, int h) {
-    if (name)
-        widget->setObjectName(name);
-    widget->setGeometry(x, y, w, h);
-    return widget;
-}
 
 QGroupBox* Group(QWidget* page, const char* name, const QString& caption, int x, int y, int w,
                  int h) {

@@ -110,9 +110,7 @@ private slots:
         QCOMPARE(b.mid(topLeft, 4), QByteArray("\xFF\x00\x00\xFF", 4)); // top-left
 
         ClickIn(window, ExitCentre);
-        const bool ended =
-            program.state() == QProcess::NotRunning || program.waitForFinished(15000);
-        QVERIFY2(ended, "the program did not end after Exit");
+        QVERIFY2(WaitForExit(program), "the program did not end after Exit");
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
     }

@@ -186,13 +186,7 @@ private slots:
         const QString question = WaitForWindow("^Tessarine$", 10000);
         QVERIFY2(!question.isEmpty(), "no question before closing a changed scene");
         PressKeysIn(question, {"alt+n"});
-        // The events processed while waiting may already have seen the program end.
-        const bool ended =
-            program.state() == QProcess::NotRunning || program.waitForFinished(15000);
-        if (!ended) {
-            program.kill();
-            program.waitForFinished();
-        }
+        const bool ended = WaitForExit(program);
         QVERIFY2(ended, "the program did not end after File > Exit");
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
@@ -243,12 +237,7 @@ private slots:
             QVERIFY2(!WaitForWindow(named, 10000).isEmpty(), "the title does not name the file");
 
             PressKeysIn(main, {"alt+f", "x"}); // File > Exit: nothing unsaved, no question
-            const bool ended =
-                program.state() == QProcess::NotRunning || program.waitForFinished(15000);
-            if (!ended) {
-                program.kill();
-                program.waitForFinished();
-            }
+            const bool ended = WaitForExit(program);
             QVERIFY2(ended, "the program did not end after File > Exit");
             QCOMPARE(program.exitCode(), 0);
 

@@ -57,6 +57,19 @@ inline void PressKeysIn(const QString& window, const QStringList& keys) {
     }
 }
 
+// Waits for a program to end after it was told to; one that does not is killed. True when
+// it ended by itself.
+inline bool WaitForExit(QProcess& program, int timeoutMs = 15000) {
+    // The events processed while waiting may already have seen the program end.
+    const bool ended =
+        program.state() == QProcess::NotRunning || program.waitForFinished(timeoutMs);
+    if (!ended) {
+        program.kill();
+        program.waitForFinished();
+    }
+    return ended;
+}
+
 // The environment for a program under test. In sanitizer builds its leak check at exit
 // needs its libraries still loaded, as the test programs keep theirs; the preloaded
 // library comes before the sanitizer's runtime.

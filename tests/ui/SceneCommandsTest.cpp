@@ -29,6 +29,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <fstream>
 
 namespace {
@@ -383,7 +384,7 @@ private slots:
         QCOMPARE(image(Node("Teapot0")->icon(0)), plain);
     }
 
-    void choosingANodeSelectsTheFirstObjectOfThatName() {
+    void choosingANodeSelectsItsOwnObjectEvenWhenNamesRepeat() {
         Create(TypeCube, "Twin");
         Create(TypeSphere, "Other");
         Create(TypeCone, "Twin");
@@ -392,13 +393,34 @@ private slots:
         tree->setCurrentItem(Node("Other"));
         QCOMPARE(State().SelectedIndex, 2);
         QCOMPARE(Find<QLineEdit>("edtName")->text(), QString("Other"));
-        for (int n = 1; n <= 2; ++n) {
-            tree->setCurrentItem(tree->topLevelItem(0)->child(n - 1 + 1)); // both Twin nodes
-            QCOMPARE(State().SelectedIndex, 1);
+        QList<int> chosen; // the two Twin nodes, whichever order the sort left them in
+        for (int n : {1, 2}) {
+            tree->setCurrentItem(tree->topLevelItem(0)->child(n));
+            chosen << State().SelectedIndex;
             tree->setCurrentItem(Node("Other"));
         }
+        std::sort(chosen.begin(), chosen.end());
+        QCOMPARE(chosen, (QList<int>{1, 3}));
         tree->setCurrentItem(Node("Scene"));
         QCOMPARE(State().SelectedIndex, 2); // the root selects nothing
+    }
+
+    // Cube0, Cube1, delete Cube0, create a cube: the new one is Cube1 again, and it is the
+    // new one that is selected and takes the typed values.
+    void theCreatedObjectIsSelectedWhenItsNameRepeats() {
+        Create(TypeCube);
+        Create(TypeCube);
+        State().SelectedIndex = 1;
+        Form->FormKeyDown(Qt::Key_Delete, Qt::NoModifier);
+        Create(TypeCube);
+        QCOMPARE(Names(), (QStringList{"Cube1", "Cube1"}));
+        QCOMPARE(State().SelectedIndex, 2);
+        const float olderX = State().Objects[1]->XPos();
+        auto* xPos = Find<QLineEdit>("edtXPos");
+        xPos->setText("96");
+        QTest::keyClick(xPos, Qt::Key_Return);
+        QCOMPARE(State().Objects[2]->XPos(), 96.0f);
+        QCOMPARE(State().Objects[1]->XPos(), olderX);
     }
 
     void treeIsRebuiltOnlyAtItsMoments() {

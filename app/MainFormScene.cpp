@@ -77,7 +77,10 @@ void TMainForm::UpdateCaption() {
 
 void TMainForm::New1Click() {
     if (UserPrompter.Message("Tessarine", NewSceneQuestion, TMessageIcon::Question,
-                             MessageYes | MessageNo) == MessageYes)
+                             MessageYes | MessageNo) != MessageYes)
+        return;
+    // The scene on screen is dropped: its unsaved changes get the close question's offer.
+    if (CloseQuery())
         ResetScene();
 }
 

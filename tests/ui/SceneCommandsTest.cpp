@@ -172,14 +172,53 @@ private slots:
         QCOMPARE(State().ObjectCount, 1);
 
         SaveAs(Path("house.cgs"));
-        Create(TypeSphere);
+        Prompter->Messages.clear();
         Prompter->MessageAnswers = {MessageYes};
         Item("New1")->trigger();
+        QCOMPARE(Prompter->Messages.size(), size_t(1)); // a saved scene is not offered
         QCOMPARE(State().ObjectCount, 0);
         QVERIFY(!State().Modified);
         QVERIFY(State().SceneFileName.empty());
         QCOMPARE(Form->windowTitle(), QString("Tessarine - <noname.cgs>"));
         QCOMPARE(TreeTexts(), QStringList{"Scene"});
+    }
+
+    // After Yes to the new-scene question, a modified scene gets the close question.
+    void newOffersToSaveAModifiedScene_data() {
+        QTest::addColumn<QList<int>>("answers"); // after the first Yes
+        QTest::addColumn<QString>("saveTo");     // save dialog answer; empty: cancel
+        QTest::addColumn<bool>("resets");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("yes, saved") << QList<int>{MessageYes} << "house.cgs" << true << true;
+        QTest::newRow("yes, save dialog cancelled")
+            << QList<int>{MessageYes} << "" << false << false;
+        QTest::newRow("yes, save failed")
+            << QList<int>{MessageYes, MessageOk} << "missing/house.cgs" << false << false;
+        QTest::newRow("no") << QList<int>{MessageNo} << "" << true << false;
+        QTest::newRow("cancel") << QList<int>{MessageCancel} << "" << false << false;
+    }
+
+    void newOffersToSaveAModifiedScene() {
+        QFETCH(QList<int>, answers);
+        QFETCH(QString, saveTo);
+        QFETCH(bool, resets);
+        QFETCH(bool, saved);
+        Create(TypeCube);
+        Prompter->MessageAnswers = {MessageYes};
+        Prompter->MessageAnswers.insert(Prompter->MessageAnswers.end(), answers.begin(),
+                                        answers.end());
+        Prompter->SaveAnswers.push_back(saveTo.isEmpty() ? std::optional<QString>() : Path(saveTo));
+
+        Item("New1")->trigger();
+        QVERIFY(Prompter->Messages.size() >= 2);
+        QCOMPARE(Prompter->Messages[1].Text,
+                 QString("The scene has been modified.\nDo you want to save your changes?"));
+        QCOMPARE(Prompter->Messages[1].Buttons, int(MessageYes | MessageNo | MessageCancel));
+        QCOMPARE(QFile::exists(Path("house.cgs")), saved);
+        QCOMPARE(State().ObjectCount, resets ? 0 : 1);
+        QCOMPARE(State().Modified, !resets);
+        if (saved) // the saved file holds the scene that was dropped
+            QCOMPARE(FileBytes(Path("house.cgs")).size(), 1144);
     }
 
     void closeQuestion_data() {

@@ -9,6 +9,7 @@
 #include "editing/AnsiText.h"
 #include "editing/NumberFormat.h"
 #include "editing/SceneFiles.h"
+#include "editing/SceneTree.h"
 #include "scene/BaseObject.h"
 
 #include <QAbstractButton>
@@ -18,6 +19,8 @@
 #include <QMenuBar>
 #include <QTabWidget>
 #include <QTreeWidget>
+
+#include <memory>
 
 namespace {
 const QString SceneFilter = "Tessarine scene files (*.cgs)";
@@ -31,13 +34,20 @@ std::string LocalPath(const QString& path) {
 }
 
 // A scene-tree node: its children are ordered by the locale's comparison of their names.
+// An object's node remembers the object it was made for, without keeping it alive.
 class TSceneNode : public QTreeWidgetItem {
 public:
     using QTreeWidgetItem::QTreeWidgetItem;
     bool operator<(const QTreeWidgetItem& other) const override {
         return QString::localeAwareCompare(text(0), other.text(0)) < 0;
     }
+    std::weak_ptr<TBaseObject> Object;
 };
+
+std::shared_ptr<TBaseObject> ObjectOf(QTreeWidgetItem* node) {
+    const auto* sceneNode = dynamic_cast<TSceneNode*>(node);
+    return sceneNode ? sceneNode->Object.lock() : nullptr;
+}
 } // namespace
 
 void TMainForm::ConnectSceneCommands() {
@@ -67,7 +77,10 @@ void TMainForm::UpdateCaption() {
 
 void TMainForm::New1Click() {
     if (UserPrompter.Message("Tessarine", NewSceneQuestion, TMessageIcon::Question,
-                             MessageYes | MessageNo) == MessageYes)
+                             MessageYes | MessageNo) != MessageYes)
+        return;
+    // The scene on screen is dropped: its unsaved changes get the close question's offer.
+    if (CloseQuery())
         ResetScene();
 }
 
@@ -194,6 +207,7 @@ void TMainForm::RebuildSceneTree() {
     for (int i = 1; i <= EditorState.ObjectCount; ++i) {
         const TObjectData& d = EditorState.Objects[i]->Data;
         auto* node = new TSceneNode(root, {FromAnsiText(d.Name)});
+        node->Object = EditorState.Objects[i];
         node->setIcon(0, ObjectIcon(d.ObjectType)); // an unknown type gets the plain icon
     }
     TreeView1->sortItems(0, Qt::AscendingOrder);
@@ -206,9 +220,8 @@ void TMainForm::SelectTreeNode() {
         TreeView1->setCurrentItem(nullptr);
         return;
     }
-    const QString name = FromAnsiText(object->Data.Name);
     for (QTreeWidgetItemIterator it(TreeView1); *it; ++it) {
-        if ((*it)->parent() && (*it)->text(0) == name) {
+        if (ObjectOf(*it).get() == object) {
             TreeView1->setCurrentItem(*it);
             return;
         }
@@ -218,13 +231,11 @@ void TMainForm::SelectTreeNode() {
 void TMainForm::TreeView1Change(QTreeWidgetItem* node) {
     if (!node || !node->parent()) // the root names no object
         return;
-    const std::string name = ToAnsiText(node->text(0));
-    for (int i = 1; i <= EditorState.ObjectCount; ++i) {
-        if (EditorState.Objects[i]->Data.Name == name) {
-            EditorState.SelectedIndex = i;
-            RefreshSelection();
-            FormResize();
-            return;
-        }
-    }
+    const int index =
+        ObjectIndexForNode(EditorState, ObjectOf(node).get(), ToAnsiText(node->text(0)));
+    if (index == 0)
+        return;
+    EditorState.SelectedIndex = index;
+    RefreshSelection();
+    FormResize();
 }

@@ -49,9 +49,10 @@ void TMainForm::LoadTexturePage(const QString& category) {
     Thumbnails = std::move(page.Thumbnails);
     TextureSizes = std::move(page.Sizes);
     TexView->SetPage(TextureFiles, Thumbnails);
-    // Each file that cannot be read is reported once, here; its cell stays empty.
-    for (const std::string& error : page.Errors)
-        ShowError(error);
+    // The files that cannot be read are reported once, here, in one box; their cells
+    // stay empty.
+    if (const std::optional<std::string> error = TexturePageError(page))
+        ShowError(*error);
 }
 
 void TMainForm::TexTabCtlChange(int tab) {

@@ -13,7 +13,9 @@ float Clamp01(float v) {
 }
 } // namespace
 
-TCGVec4 MakeVec4(float x, float y, float z) { return {x, y, z, 1.0f}; }
+TCGVec4 MakeVec4(float x, float y, float z) {
+    return {x, y, z, 1.0f};
+}
 
 TCGRGBA MakeRGBA(float r, float g, float b, float a) {
     return {Clamp01(r), Clamp01(g), Clamp01(b), Clamp01(a)};
@@ -28,7 +30,11 @@ TCGRGBA ColorIntToRGBA(int32_t color, float alpha) {
 }
 
 int32_t RGBAToColorInt(const TCGRGBA& c) {
-    // nearbyint rounds half to even under the default rounding mode.
-    const auto channel = [](float v) { return int32_t(std::nearbyint(double(v) * 255.0)); };
+    // nearbyint rounds half to even under the default rounding mode. A stored colour may
+    // hold anything (NaN, infinities, values past 1): each channel is clamped first, so
+    // the integer conversion always gets a value in 0..255.
+    const auto channel = [](float v) {
+        return int32_t(std::nearbyint(double(Clamp01(v)) * 255.0));
+    };
     return channel(c.R) + 256 * channel(c.G) + 65536 * channel(c.B);
 }

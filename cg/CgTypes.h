@@ -19,4 +19,6 @@ static_assert(sizeof(TCGVec4) == 16 && sizeof(TCGRGBA) == 16);
 TCGVec4 MakeVec4(float x, float y, float z);
 TCGRGBA MakeRGBA(float r, float g, float b, float a);
 TCGRGBA ColorIntToRGBA(int32_t color, float alpha);
+// Each of R, G and B clamped to 0..1 (NaN counting as 0), times 255, rounded; alpha is
+// ignored.
 int32_t RGBAToColorInt(const TCGRGBA& c);

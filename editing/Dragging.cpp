@@ -7,6 +7,7 @@
 #include "scene/BaseObject.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -85,6 +86,17 @@ void RecordPosition(TEditorState& state, int x, int y) {
     state.LastMouseY = y;
 }
 
+using TTransformValues = std::array<float, TransformFieldCount>;
+
+// The nine transform values of an object, all zero without one.
+TTransformValues TransformValuesOf(const TBaseObject* object) {
+    TTransformValues values{};
+    if (object)
+        for (int f = 0; f < TransformFieldCount; ++f)
+            values[f] = GetField(*object, TTransformField(f));
+    return values;
+}
+
 bool Dragging(const TEditorState& state) {
     return state.ResizingByEdge || state.RotatingObject || state.ResizingByCorner ||
            state.MovingObject;
@@ -122,13 +134,13 @@ bool PressMouse(TEditorState& state, int pickCode, bool leftButton) {
         return false;
     }
     if (pickCode >= FirstEdgeHandle && pickCode <= LastEdgeHandle) {
-        SaveUndo(state);
+        state.PressSnapshotPending = true;
         state.ResizingByEdge = true;
         state.DragHandle = pickCode;
         return false;
     }
     if (pickCode >= FirstCornerHandle && pickCode <= LastCornerHandle) {
-        SaveUndo(state);
+        state.PressSnapshotPending = true;
         state.ResizingByCorner = true;
         state.DragHandle = pickCode;
         return false;
@@ -136,7 +148,7 @@ bool PressMouse(TEditorState& state, int pickCode, bool leftButton) {
     const int index = pickCode - ObjectNameBase;
     if (index < 1 || index > state.ObjectCount)
         return false;
-    SaveUndo(state);
+    state.PressSnapshotPending = true;
     state.SelectedIndex = index;
     state.MovingObject = true;
     return true;
@@ -149,6 +161,7 @@ void ReleaseMouse(TEditorState& state) {
     state.ResizingByCorner = false;
     state.MovingObject = false;
     state.RotatingObject = false;
+    state.PressSnapshotPending = false;
 }
 
 TDragResult MovePointer(TEditorState& state, const TDragGeometry& geometry, int x, int y,
@@ -173,6 +186,7 @@ TDragResult MovePointer(TEditorState& state, const TDragGeometry& geometry, int 
     const TScenePoint from = ScreenToScene(state, geometry, state.LastMouseX, state.LastMouseY);
     const TScenePoint to = ScreenToScene(state, geometry, x, y);
     const TDragStep step{std::fabs(to.X - from.X), std::fabs(to.Y - from.Y), dx > 0, dy > 0, ctrl};
+    const TTransformValues before = TransformValuesOf(state.Selected());
     if (state.ResizingByEdge)
         DragEdge(state, state.DragHandle, step);
     else if (state.RotatingObject)
@@ -181,6 +195,11 @@ TDragResult MovePointer(TEditorState& state, const TDragGeometry& geometry, int 
         DragCorner(state, step);
     else
         DragMove(state, step);
+    // The list now is the list at the press: only the objects' values have changed.
+    if (state.PressSnapshotPending && TransformValuesOf(state.Selected()) != before) {
+        SaveUndo(state);
+        state.PressSnapshotPending = false;
+    }
     RecordPosition(state, x, y);
     return TDragResult::Changed;
 }

@@ -24,12 +24,14 @@ struct TScenePoint {
 TScenePoint ScreenToScene(const TEditorState& state, const TDragGeometry& geometry, int x, int y);
 
 // A button press over the view with the code picked under the pointer. The left button
-// deselects on a miss, grabs a handle or selects and starts moving an object (taking the
-// undo snapshot); any other button starts rotating. True when the Modify page should
-// be shown (an object was grabbed).
+// deselects on a miss, grabs a handle or selects and starts moving an object; the undo
+// snapshot of such a press is taken by the drag's first step that changes the object, so
+// a click that changes nothing keeps the previous one. Any other button starts rotating
+// and takes no snapshot. True when the Modify page should be shown (an object was
+// grabbed).
 bool PressMouse(TEditorState& state, int pickCode, bool leftButton);
 
-// Any button released: the drag ends.
+// Any button released: the drag ends, and a press that changed nothing takes no snapshot.
 void ReleaseMouse(TEditorState& state);
 
 enum class TDragResult { Swallowed, Hover, Recorded, Changed };

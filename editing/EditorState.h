@@ -72,6 +72,9 @@ struct TEditorState {
     // Pointer position of the previous drag step; negative: none yet.
     int LastMouseX = -100, LastMouseY = -100;
     bool MouseMoveArmed = false; // false: the next pointer move is swallowed
+    // A left press on an object or a handle takes its undo snapshot at the drag's first
+    // change, so a click that moves nothing keeps the snapshot before it.
+    bool PressSnapshotPending = false;
 
     // The selected object, or null.
     TBaseObject* Selected() const;

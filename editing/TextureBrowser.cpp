@@ -54,6 +54,20 @@ TTexturePage LoadTexturePage(const std::string& startDirectory, const QString& c
     return page;
 }
 
+std::optional<std::string> TexturePageError(const TTexturePage& page) {
+    const int count = int(page.Errors.size());
+    if (count == 0)
+        return std::nullopt;
+    if (count == 1)
+        return page.Errors[0];
+    std::string message = std::to_string(count) + " texture files could not be read:";
+    for (int i = 0; i < std::min(count, ListedTextureErrors); ++i)
+        message += "\n" + page.Errors[i];
+    if (count > ListedTextureErrors)
+        message += "\nand " + std::to_string(count - ListedTextureErrors) + " more.";
+    return message;
+}
+
 int ThumbColumnsFor(int viewWidth) {
     return std::max(1, viewWidth / ThumbCellWidth);
 }

@@ -29,6 +29,13 @@ struct TTexturePage {
 };
 TTexturePage LoadTexturePage(const std::string& startDirectory, const QString& category);
 
+// The files a page's error box lists by name; the rest are counted.
+constexpr int ListedTextureErrors = 5;
+// One box for a whole page: nothing when every file was read, a single file's own error,
+// or for several the count, the first few errors (each naming its file) and how many
+// more there are.
+std::optional<std::string> TexturePageError(const TTexturePage& page);
+
 // Grid geometry: at least one column even in a box narrower than a cell; the height
 // leaves one empty row more when the count fills its last row.
 int ThumbColumnsFor(int viewWidth);

@@ -77,8 +77,12 @@ bool CenterObjects(TEditorState& state) {
     }
     for (int i = 1; i <= state.ObjectCount; ++i) {
         TCGVec4& p = state.Objects[i]->Data.Position;
+        const TCGVec4 before = p;
         p.x = p.x - minX - (maxX - minX) / 2;
         p.y = p.y - minY - (maxY - minY) / 2;
+        // Positions are saved with the scene: moving one is a change to it.
+        if (p.x != before.x || p.y != before.y)
+            state.Modified = true;
     }
     return true;
 }

@@ -24,7 +24,8 @@ void RotateSceneRight(TEditorState& state);
 
 // Moves every object so that the combined footprint of their position corners and
 // sizes (Length along X, Width along Y; rotations disregarded) is centred on the
-// origin. Heights, rotations and sizes stay. False when there are no objects.
+// origin. Heights, rotations and sizes stay; Modified is set when a position changed.
+// False when there are no objects.
 bool CenterObjects(TEditorState& state);
 
 // Shows view 0 Top, 1 Front, 2 Side or 3 Duvu; other indexes are ignored.

@@ -54,6 +54,23 @@ TEST(ColorInt, EveryChannelValueSurvivesTheRoundTrip) {
     EXPECT_EQ(RGBAToColorInt(ColorIntToRGBA(0x0080FF, 1.0f)), 0x0080FF);
 }
 
+TEST(ColorInt, AHostileChannelIsClampedIntoItsByte) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        TCGRGBA Colour;
+        int32_t Expected;
+    } cases[] = {
+        {{nan, 0, 0, 0}, 0x000000},          {{inf, 0, 0, 0}, 0x0000FF},
+        {{-inf, 1, 0, 0}, 0x00FF00},         {{0, 0, 2.5f, 0}, 0xFF0000},
+        {{0, -0.5f, 0, 0}, 0x000000},        {{1e30f, -1e30f, nan, nan}, 0x0000FF},
+        {{0.5f, 0.5f, 0.5f, inf}, 0x808080},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RGBAToColorInt(c.Colour), c.Expected)
+            << c.Colour.R << ", " << c.Colour.G << ", " << c.Colour.B;
+}
+
 TEST(IsPowerOfTwo, AcceptsOnlyPositivePowers) {
     struct Case {
         int32_t n;

@@ -145,6 +145,33 @@ std::vector<TKind> Kinds() {
                                     {0xFF0000, 0x112233, 0x112233, 0x112233}};
     kinds.push_back({"8 bits, RLE8 with a move", bmp::File(skips), 4, 3,
                      [skipped](int x, int y) { return skipped[y][x]; }});
+
+    // RLE4 literal runs of every length from 3 to 10 pixels, odd and even, each followed
+    // in its row by a run of two (15, 14): the literal's bytes are padded to an even count,
+    // and the run only lands right when exactly those bytes were skipped.
+    for (int n = 3; n <= 10; ++n) {
+        TBmp literal;
+        literal.Width = n + 2;
+        literal.Height = 2;
+        literal.Bits = 4;
+        literal.Compression = bmp::Rle4;
+        for (uint32_t i = 0; i < 16; ++i)
+            literal.Palette.push_back(i * 0x111111);
+        literal.Pixels = {0, uint8_t(n)};
+        for (int i = 0; i < n; i += 2)
+            literal.Pixels.push_back(uint8_t((i + 1) % 16 << 4 | (i + 2) % 16));
+        if (literal.Pixels.size() % 2)
+            literal.Pixels.push_back(0);
+        const Bytes rest = {2, 0xFE, 0, 0, uint8_t(n + 2), 0xFE, 0, 1};
+        literal.Pixels.insert(literal.Pixels.end(), rest.begin(), rest.end());
+        kinds.push_back({"4 bits, RLE4 literal of " + std::to_string(n), bmp::File(literal), n + 2,
+                         2, [n](int x, int y) {
+                             const bool run = y == 0 || x >= n; // the top row is one run
+                             const int from = y == 0 ? 0 : n;
+                             const int index = run ? ((x - from) % 2 ? 14 : 15) : (x + 1) % 16;
+                             return uint32_t(index) * 0x111111;
+                         }});
+    }
     return kinds;
 }
 

@@ -2,6 +2,7 @@
 // snapping, clamping and angle wrapping, the screen mapping and the hover pointer.
 #include "editing/Dragging.h"
 
+#include "editing/EditCommands.h"
 #include "editing/TransformFields.h"
 #include "scene/ObjectTypes.h"
 
@@ -9,6 +10,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -137,6 +139,50 @@ TEST_F(DragTest, SizesBelowZeroBecomeAHundredthButSnappedZeroStays) {
     EXPECT_FLOAT_EQ(Object().Length(), 0);
 }
 
+// Every edge handle, with and without Ctrl, and the corner drag, in both directions:
+// from values on the grid, each property a snapped drag touches ends on the grid again.
+TEST_F(DragTest, SnappedResizesLeaveEveryValueOnTheGrid) {
+    struct TCase {
+        int Handle; // 0: a corner
+        bool Ctrl;
+    };
+    std::vector<TCase> cases{{0, false}, {0, true}};
+    for (int handle = FirstEdgeHandle; handle <= LastEdgeHandle; ++handle)
+        for (bool ctrl : {false, true})
+            cases.push_back({handle, ctrl});
+    for (const TCase& c : cases) {
+        for (bool rightDown : {true, false}) {
+            SetUp();
+            State.SnapToGrid = true;
+            const TDragStep step{5, 5, rightDown, rightDown, c.Ctrl};
+            if (c.Handle)
+                DragEdge(State, c.Handle, step);
+            else
+                DragCorner(State, step);
+            const TFields after = Get();
+            for (int f = 0; f < TransformFieldCount; ++f)
+                EXPECT_EQ(std::fmod(after[f], 8.0f), 0)
+                    << "handle " << c.Handle << (c.Ctrl ? " ctrl" : "")
+                    << (rightDown ? " right/down" : " left/up") << ", field " << f << " = "
+                    << after[f];
+        }
+    }
+}
+
+TEST_F(DragTest, AnEdgeDraggedPastTheOppositeFaceLeavesTheSmallestSize) {
+    for (int handle = FirstEdgeHandle; handle <= LastEdgeHandle; ++handle) {
+        for (bool rightDown : {true, false}) {
+            SetUp();
+            DragEdge(State, handle, {20, 20, rightDown, rightDown, false}); // sizes are 16
+            // A size either grew or stayed, or went past 0 and became the smallest size.
+            for (float size : {Object().Length(), Object().Width(), Object().Height()})
+                EXPECT_TRUE(size == 0.01f || size >= 16)
+                    << "handle " << handle << (rightDown ? " right/down" : " left/up") << ": size "
+                    << size;
+        }
+    }
+}
+
 TEST_F(DragTest, ZPosRefusesNegativesAndAHorizontalMoveStillSnapsY) {
     Object().SetZPos(3);
     DragMove(State, {0, 5, false, true, true});
@@ -178,7 +224,7 @@ TEST_F(DragTest, ThePressDecidesTheDrag) {
         int Code;
         bool Left;
         int Selected; // after the press
-        bool Edge, Corner, Move, Rotate, Undo, ShowModify;
+        bool Edge, Corner, Move, Rotate, SnapshotPending, ShowModify;
     };
     const TCase cases[] = {
         {PickNone, true, 0, false, false, false, false, false, false},
@@ -200,7 +246,8 @@ TEST_F(DragTest, ThePressDecidesTheDrag) {
         EXPECT_EQ(State.ResizingByCorner, c.Corner) << label;
         EXPECT_EQ(State.MovingObject, c.Move) << label;
         EXPECT_EQ(State.RotatingObject, c.Rotate) << label;
-        EXPECT_EQ(State.UndoCount == 1, c.Undo) << label;
+        EXPECT_EQ(State.PressSnapshotPending, c.SnapshotPending) << label;
+        EXPECT_EQ(State.UndoCount, 0) << label << ": the snapshot waits for a change";
         EXPECT_EQ(showModify, c.ShowModify) << label;
         if (c.Edge || c.Corner)
             EXPECT_EQ(State.DragHandle, c.Code) << label;
@@ -232,6 +279,50 @@ TEST_F(DragTest, DragFrameSwallowsThenRecordsThenChanges) {
     EXPECT_EQ(State.LastMouseX, -100);
     EXPECT_FALSE(State.MovingObject);
     EXPECT_EQ(MovePointer(State, g, 300, 300, false), TDragResult::Hover);
+}
+
+// Delete the first of two cubes, then press on the other: Undo must still bring the
+// deleted one back unless the press went on to change something.
+TEST_F(DragTest, APressTakesItsSnapshotAtTheFirstChangeOnly) {
+    const TDragGeometry g{1243, 800, 243};
+    struct TCase {
+        const char* Label;
+        int Code;
+        std::vector<std::pair<int, int>> Moves; // after the swallowed first move
+        bool Snap;
+        int UndoCountAfter;
+    };
+    const TCase cases[] = {
+        {"click on the object", 25, {}, false, 2},
+        {"press, one recorded move", 25, {{100, 100}}, false, 2},
+        {"edge handle, one recorded move", 9, {{100, 100}}, false, 2},
+        {"a move that snaps back", 25, {{100, 100}, {101, 100}}, true, 2},
+        {"a move", 25, {{100, 100}, {110, 100}}, false, 1},
+        {"a corner resize", 20, {{100, 100}, {100, 90}}, false, 1},
+        {"an edge resize", 9, {{100, 100}, {100, 90}}, false, 1},
+    };
+    for (const TCase& c : cases) {
+        SetUp();
+        State.Objects[2] = NewObjectOfType(TypeCube);
+        State.ObjectCount = 2;
+        const auto kept = State.Objects[2];
+        ASSERT_TRUE(DeleteSelected(State));
+        State.SelectedIndex = 1;
+        State.SnapToGrid = c.Snap;
+
+        PressMouse(State, c.Code, true);
+        State.MouseMoveArmed = false;
+        MovePointer(State, g, 90, 90, false);
+        for (auto [x, y] : c.Moves)
+            MovePointer(State, g, x, y, false);
+        ReleaseMouse(State);
+        EXPECT_FALSE(State.PressSnapshotPending) << c.Label;
+
+        ASSERT_EQ(State.UndoCount, c.UndoCountAfter) << c.Label;
+        UndoLastChange(State);
+        EXPECT_EQ(State.ObjectCount, c.UndoCountAfter) << c.Label;
+        EXPECT_EQ(State.Objects[c.UndoCountAfter], kept) << c.Label;
+    }
 }
 
 TEST_F(DragTest, ARotateDragWithNothingSelectedChangesNothing) {

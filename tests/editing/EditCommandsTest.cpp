@@ -57,6 +57,10 @@ TEST_F(EditCommandsTest, UndoAfterCreatingNeverLetsADeleteDropARealObject) {
     EXPECT_EQ(State.SelectedIndex, 0) << "the selection left the scene";
     EXPECT_FALSE(DeleteSelected(State));
     EXPECT_EQ(Names(), (TNames{"Cube0"}));
+
+    State.SelectedIndex = 1; // the last object of the list stays selected
+    UndoLastChange(State);
+    EXPECT_EQ(State.SelectedIndex, 1);
 }
 
 TEST_F(EditCommandsTest, WhatUndoGivesBackByTheLastSnapshot) {
@@ -77,15 +81,21 @@ TEST_F(EditCommandsTest, WhatUndoGivesBackByTheLastSnapshot) {
     UndoLastChange(State);
     EXPECT_EQ(Names(), (TNames{"Cube0", "Cube1", "Cube2"}));
 
-    // A press before a move: the list is the same, the object keeps its new place.
+    // A move drag: the list is the same, the object keeps its new place.
     SetUp();
     Create(2);
+    State.SnapToGrid = false;
+    const float start = State.Objects[1]->XPos();
     PressMouse(State, ObjectNameBase + 1, true);
-    State.Objects[1]->SetXPos(99);
+    for (int x : {100, 100, 110})
+        MovePointer(State, {1243, 800, 243}, x, 100, false);
+    ReleaseMouse(State);
+    ASSERT_NE(State.Objects[1]->XPos(), start);
+    const float moved = State.Objects[1]->XPos();
     State.Modified = false;
     UndoLastChange(State);
     EXPECT_EQ(Names(), (TNames{"Cube0", "Cube1"}));
-    EXPECT_FLOAT_EQ(State.Objects[1]->XPos(), 99);
+    EXPECT_FLOAT_EQ(State.Objects[1]->XPos(), moved);
     EXPECT_FALSE(State.Modified) << "nothing changed";
 
     // None since the scene was reset: it stays empty.
@@ -102,6 +112,9 @@ TEST_F(EditCommandsTest, CopyMarksTheObjectAndLeavesTheScene) {
     EXPECT_EQ(State.ClipboardObject, State.Objects[1]);
     EXPECT_TRUE(State.Objects[1]->Data.Clipped);
     EXPECT_TRUE(State.Modified) << "the flag is saved with the object";
+    State.Modified = false;
+    ASSERT_TRUE(CopySelected(State));
+    EXPECT_FALSE(State.Modified) << "a second copy changes nothing";
     State.SelectedIndex = 0;
     EXPECT_FALSE(CopySelected(State));
     EXPECT_FALSE(CutSelected(State));

@@ -26,9 +26,9 @@ TEST(NumberFormat, ThreeSignificantDigitsInFixedOrExponentForm) {
 }
 
 TEST(NumberFormat, ReadsOnlyFiniteNumbersWithinTheSingleRange) {
-    const std::pair<const char*, float> good[] = {{"250", 250},       {" -5 ", -5},  {"+2.5", 2.5f},
-                                                  {"1.23E3", 1230},   {"5e3", 5000}, {".5", 0.5f},
-                                                  {"3.4e38", 3.4e38f}};
+    const std::pair<const char*, float> good[] = {
+        {"250", 250}, {" -5 ", -5},        {"+2.5", 2.5f}, {"1.23E3", 1230}, {"5e3", 5000},
+        {".5", 0.5f}, {"3.4e38", 3.4e38f}, {"1e+3", 1000}, {"1E-2", 0.01f},  {"-2.5E+1", -25}};
     for (auto [text, value] : good) {
         ASSERT_TRUE(ParseFloatValue(text).has_value()) << text;
         EXPECT_FLOAT_EQ(*ParseFloatValue(text), value) << text;

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sys/resource.h>
@@ -101,6 +102,26 @@ TEST_F(SceneFilesTest, SaveNamesTheSceneClearsModifiedAndLoadGivesTheSameBytesBa
     const std::string again = (Dir / "again.cgs").string();
     ASSERT_EQ(SaveSceneToFile(other, again).Outcome, TSaveOutcome::Saved);
     EXPECT_EQ(ReadBytes(again), first);
+}
+
+// A colour of NaN, infinity and values past 1 (a file from anywhere may hold them) shows
+// clamped, and the scene saves it back byte for byte.
+TEST_F(SceneFilesTest, AHostileColourShowsClampedAndIsSavedBackAsRead) {
+    Build(State, {TypeCube});
+    const std::string path = (Dir / "hostile.cgs").string();
+    ASSERT_EQ(SaveSceneToFile(State, path).Outcome, TSaveOutcome::Saved);
+    std::string bytes = ReadBytes(path);
+    const uint32_t colour[4] = {0x7FC12345, 0x7F800000, 0x40200000,
+                                0xBF800000}; // NaN, inf, 2.5, -1
+    std::memcpy(bytes.data() + 264 + 516, colour, sizeof colour);
+    WriteBytes(path, bytes);
+
+    TEditorState other;
+    ASSERT_EQ(LoadSceneFromFile(other, path).Outcome, TLoadOutcome::Loaded);
+    EXPECT_EQ(RGBAToColorInt(other.Objects[1]->Data.Colour), 0xFFFF00); // R 0, G and B 255
+    const std::string again = (Dir / "again.cgs").string();
+    ASSERT_EQ(SaveSceneToFile(other, again).Outcome, TSaveOutcome::Saved);
+    EXPECT_EQ(ReadBytes(again), bytes);
 }
 
 TEST_F(SceneFilesTest, SaveReplacesAnExistingFileKeepingItsPermissionsAndFollowsALink) {

@@ -75,6 +75,28 @@ TEST_F(TextureBrowserTest, CategoriesSortWithoutCaseAndAPageLoadsPastABadFile) {
     EXPECT_TRUE(LoadTexturePage(State.StartDirectory, "brick").Files.isEmpty());
 }
 
+TEST(TexturePageError, OneMessageNamesTheFirstFewAndCountsTheRest) {
+    const auto pageWith = [](int errors) {
+        TTexturePage page;
+        for (int i = 1; i <= errors; ++i)
+            page.Errors.push_back("Cannot open file t" + std::to_string(i) + ".cgi");
+        return page;
+    };
+    EXPECT_FALSE(TexturePageError(pageWith(0)));
+    EXPECT_EQ(TexturePageError(pageWith(1)), "Cannot open file t1.cgi");
+    EXPECT_EQ(TexturePageError(pageWith(2)),
+              "2 texture files could not be read:\nCannot open file t1.cgi\n"
+              "Cannot open file t2.cgi");
+    const std::string five = "\nCannot open file t1.cgi\nCannot open file t2.cgi\n"
+                             "Cannot open file t3.cgi\nCannot open file t4.cgi\n"
+                             "Cannot open file t5.cgi";
+    EXPECT_EQ(TexturePageError(pageWith(5)), "5 texture files could not be read:" + five);
+    EXPECT_EQ(TexturePageError(pageWith(6)),
+              "6 texture files could not be read:" + five + "\nand 1 more.");
+    EXPECT_EQ(TexturePageError(pageWith(40)),
+              "40 texture files could not be read:" + five + "\nand 35 more.");
+}
+
 TEST(TextureGrid, GeometryAndHitTest) {
     EXPECT_EQ(ThumbColumnsFor(181), 2);
     EXPECT_EQ(ThumbColumnsFor(79), 1) << "never zero columns";

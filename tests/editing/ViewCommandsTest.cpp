@@ -135,7 +135,10 @@ TEST_P(Centring, MovesTheFootprintOntoTheOriginAndKeepsTheRest) {
         EXPECT_FLOAT_EQ(d.Size.y, c.Objects[i].Width);
         EXPECT_FLOAT_EQ(d.Rotation.z, 30);
     }
-    EXPECT_FALSE(s.Modified);
+    bool moved = false;
+    for (size_t i = 0; i < c.Objects.size(); ++i)
+        moved |= c.Expected[i] != std::pair{c.Objects[i].X, c.Objects[i].Y};
+    EXPECT_EQ(s.Modified, moved) << "moving a stored position is a change to the scene";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -147,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // Footprint X 0..48, Y -16..16.
                     TCentreCase{"TwoObjects",
                                 {{0, 0, 0, 16, 16, 16}, {32, -16, 3, 16, 16, 16}},
-                                {{-24, 0}, {8, -16}}}),
+                                {{-24, 0}, {8, -16}}},
+                    TCentreCase{"AlreadyCentred", {{-8, -8, 0, 16, 16, 16}}, {{-8, -8}}}),
     [](const testing::TestParamInfo<TCentreCase>& info) { return info.param.Name; });
 
 TEST(Centring, AnEmptySceneIsLeftAlone) {

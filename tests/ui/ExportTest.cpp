@@ -65,6 +65,9 @@ private slots:
         const QImage strip = ExportAs("chair.cgs", "chair.bmp");
         QVERIFY(QFile::exists(Path("chair.cgs")));
         QCOMPARE(strip.size(), QSize(512, 128));
+        QFile file(Path("chair.bmp"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.read(2), QByteArray("BM")); // a Windows bitmap, whatever reads it
         for (int y = 0; y < 128; y += 7)
             for (int x = 0; x < 512; x += 7)
                 QVERIFY2(IsMagenta(strip.pixel(x, y)), qPrintable(QString("%1,%2").arg(x).arg(y)));
@@ -98,6 +101,45 @@ private slots:
         State().ShowObjectAxes = true;
         Export(); // saved under its name now: no dialog
         QCOMPARE(QImage(Path("table.bmp")), plain);
+    }
+
+    // Seen from the top (X right, Y up), a cube on the +X side of the rotation centre
+    // turns a quarter counterclockwise from each cell to the next: right, up, left, down
+    // of the centre of the four (the centre of the turn).
+    void theFramesTurnAQuarterCounterclockwiseEach() {
+        CreateCube();
+        TBaseObject& cube = *State().Objects[1];
+        cube.SetXPos(100);
+        cube.SetYPos(-8);
+        State().ViewIndex = ViewTop;
+        State().ViewLeft = State().ViewBottom = -300; // the view is centred near (100, 94)
+        State().ViewRight = State().ViewTop = 300;
+        const QImage strip = ExportAs("turns.cgs", "turns.bmp");
+        QPointF centroids[4];
+        for (int cell = 0; cell < 4; ++cell) {
+            QPointF sum;
+            int count = 0;
+            for (int y = 0; y < 128; ++y)
+                for (int x = 0; x < 128; ++x)
+                    if (!IsMagenta(strip.pixel(cell * 128 + x, y))) {
+                        sum += QPointF(x, y);
+                        ++count;
+                    }
+            QVERIFY2(count > 0, qPrintable(QString("cell %1 is empty").arg(cell)));
+            centroids[cell] = sum / count;
+        }
+        const QPointF centre = (centroids[0] + centroids[1] + centroids[2] + centroids[3]) / 4;
+        const QPointF expected[4] = {{1, 0}, {0, -1}, {-1, 0}, {0, 1}}; // image y runs down
+        for (int cell = 0; cell < 4; ++cell) {
+            const QPointF offset = centroids[cell] - centre;
+            const qreal along = QPointF::dotProduct(offset, expected[cell]);
+            const qreal across =
+                std::abs(QPointF::dotProduct(offset, {expected[cell].y(), expected[cell].x()}));
+            QVERIFY2(
+                along > 10 && along > 3 * across,
+                qPrintable(
+                    QString("cell %1: offset %2, %3").arg(cell).arg(offset.x()).arg(offset.y())));
+        }
     }
 
     void aCancelledSaveWritesNothing() {

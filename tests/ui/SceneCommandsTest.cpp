@@ -29,6 +29,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <fstream>
 
 namespace {
@@ -171,14 +172,53 @@ private slots:
         QCOMPARE(State().ObjectCount, 1);
 
         SaveAs(Path("house.cgs"));
-        Create(TypeSphere);
+        Prompter->Messages.clear();
         Prompter->MessageAnswers = {MessageYes};
         Item("New1")->trigger();
+        QCOMPARE(Prompter->Messages.size(), size_t(1)); // a saved scene is not offered
         QCOMPARE(State().ObjectCount, 0);
         QVERIFY(!State().Modified);
         QVERIFY(State().SceneFileName.empty());
         QCOMPARE(Form->windowTitle(), QString("Tessarine - <noname.cgs>"));
         QCOMPARE(TreeTexts(), QStringList{"Scene"});
+    }
+
+    // After Yes to the new-scene question, a modified scene gets the close question.
+    void newOffersToSaveAModifiedScene_data() {
+        QTest::addColumn<QList<int>>("answers"); // after the first Yes
+        QTest::addColumn<QString>("saveTo");     // save dialog answer; empty: cancel
+        QTest::addColumn<bool>("resets");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("yes, saved") << QList<int>{MessageYes} << "house.cgs" << true << true;
+        QTest::newRow("yes, save dialog cancelled")
+            << QList<int>{MessageYes} << "" << false << false;
+        QTest::newRow("yes, save failed")
+            << QList<int>{MessageYes, MessageOk} << "missing/house.cgs" << false << false;
+        QTest::newRow("no") << QList<int>{MessageNo} << "" << true << false;
+        QTest::newRow("cancel") << QList<int>{MessageCancel} << "" << false << false;
+    }
+
+    void newOffersToSaveAModifiedScene() {
+        QFETCH(QList<int>, answers);
+        QFETCH(QString, saveTo);
+        QFETCH(bool, resets);
+        QFETCH(bool, saved);
+        Create(TypeCube);
+        Prompter->MessageAnswers = {MessageYes};
+        Prompter->MessageAnswers.insert(Prompter->MessageAnswers.end(), answers.begin(),
+                                        answers.end());
+        Prompter->SaveAnswers.push_back(saveTo.isEmpty() ? std::optional<QString>() : Path(saveTo));
+
+        Item("New1")->trigger();
+        QVERIFY(Prompter->Messages.size() >= 2);
+        QCOMPARE(Prompter->Messages[1].Text,
+                 QString("The scene has been modified.\nDo you want to save your changes?"));
+        QCOMPARE(Prompter->Messages[1].Buttons, int(MessageYes | MessageNo | MessageCancel));
+        QCOMPARE(QFile::exists(Path("house.cgs")), saved);
+        QCOMPARE(State().ObjectCount, resets ? 0 : 1);
+        QCOMPARE(State().Modified, !resets);
+        if (saved) // the saved file holds the scene that was dropped
+            QCOMPARE(FileBytes(Path("house.cgs")).size(), 1144);
     }
 
     void closeQuestion_data() {
@@ -383,7 +423,7 @@ private slots:
         QCOMPARE(image(Node("Teapot0")->icon(0)), plain);
     }
 
-    void choosingANodeSelectsTheFirstObjectOfThatName() {
+    void choosingANodeSelectsItsOwnObjectEvenWhenNamesRepeat() {
         Create(TypeCube, "Twin");
         Create(TypeSphere, "Other");
         Create(TypeCone, "Twin");
@@ -392,13 +432,34 @@ private slots:
         tree->setCurrentItem(Node("Other"));
         QCOMPARE(State().SelectedIndex, 2);
         QCOMPARE(Find<QLineEdit>("edtName")->text(), QString("Other"));
-        for (int n = 1; n <= 2; ++n) {
-            tree->setCurrentItem(tree->topLevelItem(0)->child(n - 1 + 1)); // both Twin nodes
-            QCOMPARE(State().SelectedIndex, 1);
+        QList<int> chosen; // the two Twin nodes, whichever order the sort left them in
+        for (int n : {1, 2}) {
+            tree->setCurrentItem(tree->topLevelItem(0)->child(n));
+            chosen << State().SelectedIndex;
             tree->setCurrentItem(Node("Other"));
         }
+        std::sort(chosen.begin(), chosen.end());
+        QCOMPARE(chosen, (QList<int>{1, 3}));
         tree->setCurrentItem(Node("Scene"));
         QCOMPARE(State().SelectedIndex, 2); // the root selects nothing
+    }
+
+    // Cube0, Cube1, delete Cube0, create a cube: the new one is Cube1 again, and it is the
+    // new one that is selected and takes the typed values.
+    void theCreatedObjectIsSelectedWhenItsNameRepeats() {
+        Create(TypeCube);
+        Create(TypeCube);
+        State().SelectedIndex = 1;
+        Form->FormKeyDown(Qt::Key_Delete, Qt::NoModifier);
+        Create(TypeCube);
+        QCOMPARE(Names(), (QStringList{"Cube1", "Cube1"}));
+        QCOMPARE(State().SelectedIndex, 2);
+        const float olderX = State().Objects[1]->XPos();
+        auto* xPos = Find<QLineEdit>("edtXPos");
+        xPos->setText("96");
+        QTest::keyClick(xPos, Qt::Key_Return);
+        QCOMPARE(State().Objects[2]->XPos(), 96.0f);
+        QCOMPARE(State().Objects[1]->XPos(), olderX);
     }
 
     void treeIsRebuiltOnlyAtItsMoments() {

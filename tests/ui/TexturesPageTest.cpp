@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -21,15 +22,21 @@
 
 namespace {
 // A one-colour *.cgi file: 128-byte header (width, height, flags), then RGBA rows.
-void WriteCgi(const QString& path, int32_t size, uint32_t rgba) {
+void WriteCgi(const QString& path, int32_t width, int32_t height, uint32_t rgba) {
     QByteArray bytes(128, '\0');
-    memcpy(bytes.data(), &size, 4);
-    memcpy(bytes.data() + 4, &size, 4);
-    for (int i = 0; i < size * size; ++i)
+    memcpy(bytes.data(), &width, 4);
+    memcpy(bytes.data() + 4, &height, 4);
+    for (int i = 0; i < width * height; ++i)
         bytes.append(reinterpret_cast<const char*>(&rgba), 4);
     QFile file(path);
     file.open(QIODevice::WriteOnly);
     file.write(bytes);
+}
+
+void WriteBadFile(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write("cut");
 }
 } // namespace
 
@@ -50,22 +57,31 @@ private:
     QWidget* Grid() { return Find("TexView"); }
     QPoint Cell(int index) { return QPoint((index % 2) * 80 + 40, (index / 2) * 85 + 40); }
     void ShowWood() { Tabs()->setCurrentIndex(2); }
+    // A pointer move delivered to the grid itself, wherever the scroll box shows it.
+    void HoverAt(QPoint p) {
+        QMouseEvent move(QEvent::MouseMove, p, Grid()->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(Grid(), &move);
+    }
+    QString HoveredFile() { return Find<QLineEdit>("edtFileName")->text(); }
 
 private slots:
     void initTestCase() {
         QVERIFY(Root.isValid());
         const QDir root(Root.path());
-        for (const char* category : {"Wood", "brick", "Stone"})
+        for (const char* category : {"Wood", "brick", "Stone", "Zinc"})
             QVERIFY(root.mkpath(QString("textures/") + category));
         const QString wood = Root.path() + "/textures/Wood/";
-        WriteCgi(wood + "ash.cgi", 64, 0xFF00FF00);
-        QFile bad(wood + "broken.cgi");
-        QVERIFY(bad.open(QIODevice::WriteOnly));
-        bad.write("cut");
-        bad.close();
-        WriteCgi(wood + "oak.cgi", 64, 0xFF2040C0);
-        WriteCgi(wood + "pine.cgi", 32, 0xFF0000FF);
-        WriteCgi(wood + "yew.cgi", 64, 0xFFFFFFFF);
+        WriteCgi(wood + "ash.cgi", 64, 64, 0xFF00FF00);
+        WriteBadFile(wood + "broken.cgi");
+        WriteCgi(wood + "oak.cgi", 64, 64, 0xFF2040C0);
+        WriteCgi(wood + "pine.cgi", 32, 32, 0xFF0000FF);
+        WriteCgi(wood + "yew.cgi", 64, 64, 0xFFFFFFFF);
+        WriteCgi(Root.path() + "/textures/Stone/wide.cgi", 64, 16, 0xFF808080);
+        // Zinc: one readable texture, then seven that are not.
+        WriteCgi(Root.path() + "/textures/Zinc/a-good.cgi", 64, 64, 0xFF00FF00);
+        for (int i = 1; i <= 7; ++i)
+            WriteBadFile(Root.path() + QString("/textures/Zinc/b%1.cgi").arg(i));
         StartFolder = QDir::currentPath();
         QDir::setCurrent(Root.path()); // the program's start folder holds textures/
     }
@@ -85,7 +101,7 @@ private slots:
     }
 
     void tabsAndTheGridFollowTheCategories() {
-        QCOMPARE(Tabs()->count(), 3);
+        QCOMPARE(Tabs()->count(), 4);
         QCOMPARE(Tabs()->tabText(0), QString("brick"));
         QCOMPARE(Tabs()->tabText(1), QString("Stone"));
         QCOMPARE(Tabs()->tabText(2), QString("Wood"));
@@ -110,6 +126,56 @@ private slots:
         QVERIFY(Form->SelectedTexture().empty());
         QTest::mouseMove(Grid(), QPoint(170, 10)); // right of the columns
         QCOMPARE(Find<QLineEdit>("edtFileName")->text(), QString("pine.cgi"));
+    }
+
+    // Each thumbnail lies in the cell that hover answers for: inside its four corners the
+    // grid shows the texture's colour, and hovering there names its file.
+    void everyRowDrawsItsThumbnailsInTheCellsHoverUses() {
+        ShowWood();
+        const QImage grid = Grid()->grab().toImage();
+        const qreal dpr = grid.devicePixelRatio();
+        const struct {
+            int Index;
+            const char* File;
+            QColor Colour;
+        } cells[] = {{0, "ash.cgi", QColor(0, 255, 0)},
+                     {2, "oak.cgi", QColor(0xC0, 0x40, 0x20)},
+                     {3, "pine.cgi", QColor(255, 0, 0)},
+                     {4, "yew.cgi", QColor(255, 255, 255)}};
+        for (const auto& c : cells) {
+            const QPoint thumb((c.Index % 2) * 80 + 8, (c.Index / 2) * 85 + 2);
+            for (QPoint corner : {QPoint(1, 1), QPoint(62, 1), QPoint(1, 62), QPoint(62, 62)}) {
+                const QPoint p = thumb + corner;
+                QCOMPARE(grid.pixelColor(p * dpr).rgb(), c.Colour.rgb());
+                HoverAt(p);
+                QCOMPARE(HoveredFile(), QString(c.File));
+            }
+        }
+    }
+
+    void aTextureSizeReadsWidthThenHeight() {
+        Tabs()->setCurrentIndex(1); // Stone
+        HoverAt(Cell(0));
+        QCOMPARE(HoveredFile(), QString("wide.cgi"));
+        QCOMPARE(Find<QLineEdit>("edtTexSize")->text(), QString("64, 16"));
+    }
+
+    void aPageOfUnreadableFilesGivesOneBoxAndStillShowsTheRest() {
+        Tabs()->setCurrentIndex(3); // Zinc
+        QCOMPARE(Prompter->Messages.size(), size_t(1));
+        const QString text = Prompter->Messages[0].Text;
+        QVERIFY2(text.startsWith("7 texture files could not be read:\n"), qPrintable(text));
+        for (const char* listed : {"b1.cgi", "b5.cgi", "and 2 more."})
+            QVERIFY2(text.contains(listed), listed);
+        QVERIFY(!text.contains("b6.cgi"));
+        HoverAt(Cell(0));
+        QCOMPARE(HoveredFile(), QString("a-good.cgi"));
+        QVERIFY(!Find<QLabel>("imgCurrent")->pixmap().isNull());
+
+        ShowWood(); // every page load reports its own files, in one box
+        Tabs()->setCurrentIndex(3);
+        QCOMPARE(Prompter->Messages.size(), size_t(3));
+        QCOMPARE(Prompter->Messages[2].Text, text);
     }
 
     void pickAndAssignPutTheTextureOnTheSelectedObject() {

@@ -3,12 +3,12 @@
 
 #include "cg/CgError.h"
 #include "cg/CgUtils.h"
+#include "cg/SafeFile.h"
 
 #include <GL/gl.h>
 
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -16,8 +16,10 @@
 namespace {
 constexpr int32_t PixelSize = 4;
 constexpr int HeaderSize = 128;
-// The largest store a texture file may ask for: 16384 x 16384 pixels (1 GiB).
-constexpr int64_t MaxFilePixels = int64_t(16384) * 16384;
+// The largest picture a texture file may hold: Pixmill makes 64 x 64, and a texture of
+// 1024 x 1024 (4 MiB) is already far more than an object of the game shows. A larger one
+// would only cost memory: every textured object holds its own copy.
+constexpr int32_t MaxFileSide = 1024;
 
 enum : uint8_t { FlagWrapS = 1, FlagWrapT = 2, FlagMinLinear = 4, FlagMagLinear = 8 };
 
@@ -44,26 +46,15 @@ struct FileCloser {
 };
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
-// Bytes left from the current position, or -1 when the file cannot tell (a pipe).
-int64_t BytesLeft(std::FILE* f) {
-    const long here = std::ftell(f);
-    if (here < 0 || std::fseek(f, 0, SEEK_END) != 0)
-        return -1;
-    const long end = std::ftell(f);
-    std::fseek(f, here, SEEK_SET);
-    return end < 0 ? -1 : int64_t(end) - here;
-}
-
-void ReadExactly(std::FILE* f, void* buffer, size_t size, const std::string& path) {
-    if (std::fread(buffer, 1, size, f) != size)
+void ReadExactly(TRegularFile& file, void* buffer, size_t size, const std::string& path) {
+    if (file.Read(buffer, size) != int64_t(size))
         throw ECGInOutError("Read beyond end of file: " + path);
 }
 
-// Refuses a header whose size cannot be a picture, or whose power-of-two store would exceed
-// the largest one allowed, before anything is allocated.
+// Refuses a header whose size cannot be a picture, or is larger than the largest one
+// allowed, before anything is allocated.
 void CheckStoredSize(int32_t width, int32_t height, const std::string& path) {
-    const bool valid = width >= 1 && height >= 1 &&
-                       RoundUpToPowerOfTwo(width) * RoundUpToPowerOfTwo(height) <= MaxFilePixels;
+    const bool valid = width >= 1 && height >= 1 && width <= MaxFileSide && height <= MaxFileSide;
     if (!valid)
         throw ECGFormatError("Invalid texture size " + std::to_string(width) + " x " +
                              std::to_string(height) + " in file " + path);
@@ -217,32 +208,27 @@ void TCGTexture::Enable() {
 }
 
 void TCGTexture::LoadFromFile(const std::string& path) {
-    // Opening a pipe or a device waits or reads forever, and a folder reads nothing: only
-    // a regular file can hold a texture.
-    std::error_code notRegular;
-    FilePtr file(std::filesystem::is_regular_file(path, notRegular) ? std::fopen(path.c_str(), "rb")
-                                                                    : nullptr);
-    if (!file)
+    TRegularFile file(path);
+    if (!file.IsOpen())
         throw ECGInOutError("Cannot open file " + path);
 
     uint8_t header[HeaderSize];
-    ReadExactly(file.get(), header, HeaderSize, path);
+    ReadExactly(file, header, HeaderSize, path);
     const int32_t width = ReadInt32LE(header);
     const int32_t height = ReadInt32LE(header + 4);
     const uint8_t flags = header[8];
     CheckStoredSize(width, height, path);
 
-    // A short file is refused before its announced store is allocated.
+    // A file that says it is short is refused before the store is allocated.
     const int64_t rowBytes = int64_t(width) * PixelSize;
-    const int64_t left = BytesLeft(file.get());
-    if (left >= 0 && left < rowBytes * height)
+    if (file.Size() > 0 && file.Size() - HeaderSize < rowBytes * height)
         throw ECGInOutError("Read beyond end of file: " + path);
 
     // The rows are read aside first, so a failed read leaves the texture as it was.
     const int64_t storeWidth = RoundUpToPowerOfTwo(width);
     std::vector<uint8_t> store(size_t(storeWidth * RoundUpToPowerOfTwo(height) * PixelSize));
     for (int32_t y = 0; y < height; ++y)
-        ReadExactly(file.get(), store.data() + y * storeWidth * PixelSize, size_t(rowBytes), path);
+        ReadExactly(file, store.data() + y * storeWidth * PixelSize, size_t(rowBytes), path);
 
     SetWidth(width);
     SetHeight(height);
@@ -253,20 +239,25 @@ void TCGTexture::LoadFromFile(const std::string& path) {
     std::memcpy(Data(), store.data(), store.size());
 }
 
-void TCGTexture::SaveToFile(const std::string& path) const {
-    FilePtr file(std::fopen(path.c_str(), "wb"));
-    if (!file)
-        throw ECGInOutError("Cannot write file " + path);
-
-    uint8_t header[HeaderSize] = {};
+std::string TCGTexture::FileBytes() const {
+    std::string bytes(HeaderSize, '\0');
+    auto* header = reinterpret_cast<uint8_t*>(bytes.data());
     WriteInt32LE(header, Width());
     WriteInt32LE(header + 4, Height());
     header[8] = uint8_t((FWrapS ? FlagWrapS : 0) | (FWrapT ? FlagWrapT : 0) |
                         (FMinLinear ? FlagMinLinear : 0) | (FMagLinear ? FlagMagLinear : 0));
     const size_t storeBytes = size_t(Width()) * size_t(Height()) * PixelSize;
-    const bool written =
-        std::fwrite(header, 1, HeaderSize, file.get()) == HeaderSize &&
-        (storeBytes == 0 || std::fwrite(Data(), 1, storeBytes, file.get()) == storeBytes);
+    if (storeBytes > 0)
+        bytes.append(reinterpret_cast<const char*>(Data()), storeBytes);
+    return bytes;
+}
+
+void TCGTexture::SaveToFile(const std::string& path) const {
+    FilePtr file(std::fopen(path.c_str(), "wb"));
+    if (!file)
+        throw ECGInOutError("Cannot write file " + path);
+    const std::string bytes = FileBytes();
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
     // Closing flushes; a failed flush is a failed write too.
     const bool closed = std::fclose(file.release()) == 0;
     if (!written || !closed)

@@ -61,10 +61,13 @@ public:
     void Enable();
 
     // Reads or writes a *.cgi file at a native path: a backslash is part of a name there
-    // (callers turn stored backslash paths into native ones, see NativePath). Errors are
-    // ECGInOutError (ECGFormatError for an impossible size) naming the file.
+    // (callers turn stored backslash paths into native ones, see NativePath). Only a regular
+    // file is read, and only a picture of at most 1024 x 1024. Errors are ECGInOutError
+    // (ECGFormatError for an impossible or too large size) naming the file.
     void LoadFromFile(const std::string& fileName);
     void SaveToFile(const std::string& fileName) const;
+    // The bytes of the *.cgi file: the 128-byte header, then the rows from the bottom up.
+    std::string FileBytes() const;
 
 private:
     bool FWrapS = true;

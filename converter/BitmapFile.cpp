@@ -3,8 +3,9 @@
 // looked up; nothing is ever taken from outside the file or from memory left unset.
 #include "converter/BitmapFile.h"
 
+#include "cg/SafeFile.h"
+
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <bit>
@@ -243,16 +244,25 @@ QRgb TBitmapPicture::Pixel(int x, int y) const {
 }
 
 TBitmapPicture LoadBitmapFile(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.isFile())
-        throw EBitmapError(info.exists() ? "it is not a plain file" : "the file cannot be found");
-    if (info.size() > MaxBitmapFileBytes)
-        throw EBitmapError("the file is larger than this program reads");
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    TRegularFile file(QFile::encodeName(path).toStdString());
+    switch (file.State()) {
+    case TRegularFile::TState::Missing:
+        throw EBitmapError("the file cannot be found");
+    case TRegularFile::TState::NotRegular:
+        throw EBitmapError("it is not a plain file");
+    case TRegularFile::TState::CannotOpen:
         throw EBitmapError("the file cannot be opened");
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    case TRegularFile::TState::Open:
+        break;
+    }
+    // The size reported is a first check only: a file under /proc says 0 and never ends.
+    const char* const TooLarge = "the file is larger than this program reads";
+    if (file.Size() > MaxBitmapFileBytes)
+        throw EBitmapError(TooLarge);
+    QByteArray bytes;
+    if (!file.ReadUpTo(size_t(MaxBitmapFileBytes), bytes))
         throw EBitmapError("the file cannot be read");
+    if (bytes.size() > MaxBitmapFileBytes)
+        throw EBitmapError(TooLarge);
     return TBitmapPicture(bytes);
 }

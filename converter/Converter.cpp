@@ -4,16 +4,13 @@
 #include "cg/CgError.h"
 #include "cg/CgTexture.h"
 #include "cg/FileUtils.h"
+#include "cg/SafeFile.h"
 #include "converter/BitmapFile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <thread>
 
 namespace {
@@ -57,21 +54,9 @@ QImage ThumbnailFrom(const TBitmapPicture& picture) {
 }
 
 void SaveTextureReplacing(const TCGTexture& texture, const QString& path) {
-    const QFileInfo target(path);
-    // Hidden, and not *.cgi, so that no listing takes it for a texture while it is written.
-    const QString temporary = target.dir().filePath("." + target.fileName() + ".pixmill-" +
-                                                    QString::number(::getpid()) + ".tmp");
-    try {
-        texture.SaveToFile(QFile::encodeName(temporary).toStdString());
-        if (target.exists())
-            QFile::setPermissions(temporary, QFile::permissions(path));
-        if (std::rename(QFile::encodeName(temporary).constData(),
-                        QFile::encodeName(path).constData()) != 0)
-            throw ECGInOutError("Cannot write file " + path.toStdString());
-    } catch (...) {
-        QFile::remove(temporary);
-        throw;
-    }
+    if (ReplaceFile(QFile::encodeName(path).toStdString(), texture.FileBytes(), TFlush::No) !=
+        TReplaceResult::Replaced)
+        throw ECGInOutError("Cannot write file " + path.toStdString());
 }
 
 void ConvertBitmapFile(const QString& folder, const QString& name) {

@@ -39,12 +39,11 @@ QString TextureFileName(const QString& bitmapName);
 // top-left pixel stays the top-left pixel.
 QImage ThumbnailFrom(const TBitmapPicture& picture);
 
-// Writes the texture to path through a temporary file beside it that replaces the old file
-// only once it has been written and closed without error, so a full disk never leaves a cut
-// texture; on failure the old file is left as it was and the temporary file removed.
-// ECGInOutError naming path when it cannot be written. (The file is not forced to the disk
-// before the rename: that would cost more than the whole conversion, and a full disk is
-// reported by the writes and the close.)
+// Writes the texture to path as ReplaceFile does (through a temporary file beside it, a link
+// followed, a read-only file refused, the permissions kept), so a full disk never leaves a
+// cut texture; ECGInOutError naming path when it cannot be written. The file is not forced
+// to the disk before the rename: that would cost more than the whole conversion, and a lost
+// texture is made again from its bitmap.
 void SaveTextureReplacing(const TCGTexture& texture, const QString& path);
 
 // Converts one bitmap of folder into its texture file: EConvertError naming the bitmap when

@@ -24,10 +24,17 @@ std::unique_ptr<TCGTexture> LoadTexture(const std::string& startDirectory,
     }
     return texture;
 }
+
+// A stored texture name uses '\' between its parts, so a folder or file whose own name
+// holds one could not be found again from it.
+void DropNamesWithBackslash(QStringList& names) {
+    names.removeIf([](const QString& name) { return name.contains('\\'); });
+}
 } // namespace
 
 QStringList TextureCategories(const std::string& startDirectory) {
     QStringList categories = ListSubfolders(TexturesRoot(startDirectory));
+    DropNamesWithBackslash(categories);
     SortWithoutCase(categories);
     return categories;
 }
@@ -37,6 +44,7 @@ TTexturePage LoadTexturePage(const std::string& startDirectory, const QString& c
     const QString folder = TexturesRoot(startDirectory) + category + "/";
     // Without special files: reading a pipe or a device named *.cgi would never end.
     page.Files = ListFiles(folder + "*.cgi", faReadOnly | faHidden | faArchive);
+    DropNamesWithBackslash(page.Files);
     SortWithoutCase(page.Files);
     for (const QString& file : page.Files) {
         TCGTexture texture;

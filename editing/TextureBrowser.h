@@ -15,7 +15,8 @@
 constexpr int ThumbCellWidth = 80, ThumbCellHeight = 85;
 constexpr int ThumbSize = 64;
 
-// The category folders under StartDirectory/textures, sorted without regard to case.
+// The category folders under StartDirectory/textures, sorted without regard to case. Here
+// and in a page, a name holding '\' is left out: the stored name could not find it again.
 QStringList TextureCategories(const std::string& startDirectory);
 
 // One category's textures: the *.cgi files, sorted, each with its 64 x 64 thumbnail and

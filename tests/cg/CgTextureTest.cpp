@@ -11,6 +11,7 @@
 
 #include <cstring>
 #include <functional>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -172,9 +173,7 @@ TEST_F(FailedLoad, TruncatedFilesRaiseTheReadError) {
         {"one byte short", Cut(CgiFile(8, 8, 0x03), 128 + 8 * 8 * 4 - 1)},
         {"inside the header", Cut(CgiFile(8, 8, 0x03), 60)},
         {"empty", Bytes()},
-        // Announces the largest store allowed but holds no pixels: refused without
-        // allocating a gigabyte first.
-        {"huge but empty", CgiFile(16384, 16384, 0x03, 0)},
+        {"largest size but empty", CgiFile(1024, 1024, 0x03, 0)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -187,15 +186,12 @@ TEST_F(FailedLoad, TruncatedFilesRaiseTheReadError) {
 TEST_F(FailedLoad, ImpossibleSizesAreRefusedNamingTheFile) {
     struct Case {
         int32_t width, height;
-    } cases[] = {{0, 64},
-                 {64, 0},
-                 {-1, 64},
-                 {64, -5},
-                 {INT32_MIN, 1},
-                 {16385, 16384},
-                 {1 << 30, 1 << 30},
-                 {INT32_MAX, 1},
-                 {INT32_MAX, INT32_MAX}};
+    } cases[] = {{0, 64},        {64, 0},
+                 {-1, 64},       {64, -5},
+                 {INT32_MIN, 1}, {1025, 1},
+                 {1, 1025},      {2048, 2048},
+                 {16384, 16384}, {1 << 30, 1 << 30},
+                 {INT32_MAX, 1}, {INT32_MAX, INT32_MAX}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
         // The file holds enough bytes for a small picture; the header alone must decide.
@@ -212,6 +208,23 @@ TEST_F(FailedLoad, ImpossibleSizesAreRefusedNamingTheFile) {
 TEST_F(FailedLoad, MissingFileRaisesTheOpenError) {
     const std::string path = Dir.filePath("absent.cgi").toStdString();
     EXPECT_EQ(LoadError<ECGInOutError>(path), "Cannot open file " + path);
+    ExpectUnchanged();
+}
+
+// Only a regular file is read, checked once it is open: a pipe would wait for ever. A file
+// that reports no size and never ends is read only as far as its header says.
+TEST_F(FailedLoad, SpecialAndEndlessFilesAreRefusedWithoutWaiting) {
+    const std::string pipe = Dir.filePath("pipe.cgi").toStdString();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(LoadError<ECGInOutError>(pipe), "Cannot open file " + pipe);
+    const std::string folder = Dir.filePath("folder.cgi").toStdString();
+    ASSERT_TRUE(QDir(Dir.path()).mkdir("folder.cgi"));
+    EXPECT_EQ(LoadError<ECGInOutError>(folder), "Cannot open file " + folder);
+    ExpectUnchanged();
+
+    const std::string endless = Dir.filePath("endless.cgi").toStdString();
+    ASSERT_TRUE(QFile::link("/proc/self/pagemap", QString::fromStdString(endless)));
+    EXPECT_NE(LoadError<ECGInOutError>(endless).find(endless), std::string::npos);
     ExpectUnchanged();
 }
 

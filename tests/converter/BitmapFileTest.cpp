@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 using bmp::Bytes;
@@ -274,6 +276,14 @@ TEST(BitmapFile, LoadingSaysWhyAFileCannotBeRead) {
     const Bytes good = bmp::File(Direct(24, SixColour));
     ASSERT_TRUE(bmp::WriteFile(folder.filePath("cut.bmp"), Cut(good, 1)));
     ASSERT_TRUE(bmp::WriteFile(folder.filePath("good.bmp"), good));
+    ASSERT_EQ(mkfifo(QFile::encodeName(folder.filePath("pipe.bmp")).constData(), 0600), 0);
+    // A file that reports no size and never ends, and one that reports a size too large.
+    ASSERT_TRUE(QFile::link("/proc/self/pagemap", folder.filePath("endless.bmp")));
+    {
+        QFile sparse(folder.filePath("sparse.bmp"));
+        ASSERT_TRUE(sparse.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(sparse.resize(qint64(1) << 30));
+    }
 
     const struct {
         const char* name;
@@ -281,6 +291,9 @@ TEST(BitmapFile, LoadingSaysWhyAFileCannotBeRead) {
     } cases[] = {
         {"missing.bmp", "the file cannot be found"},
         {"folder.bmp", "it is not a plain file"},
+        {"pipe.bmp", "it is not a plain file"},
+        {"endless.bmp", "the file is larger than this program reads"},
+        {"sparse.bmp", "the file is larger than this program reads"},
         {"cut.bmp", "the file ends before the picture does"},
     };
     for (const auto& c : cases) {

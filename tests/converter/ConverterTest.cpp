@@ -1,6 +1,7 @@
 // Converting folders of bitmaps into texture files, checked on the bytes of the files written:
 // listing and order, the file layout, the stretch, repeated runs, a broken bitmap among good
-// ones, a texture that cannot be written whole, and the rest after each file.
+// ones, links, read-only and long-named textures, a texture that cannot be written whole,
+// and the rest after each file.
 #include "converter/Converter.h"
 #include "cg/FileUtils.h"
 
@@ -11,10 +12,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstring>
@@ -213,6 +216,52 @@ TEST_F(ConvertFolder, ABrokenBitmapStopsTheRunAtItAndWritesNothingForIt) {
     EXPECT_EQ(converting, (std::vector<QString>{"a.bmp", "b.bmp"}));
     EXPECT_EQ(ReadAll(Path("a.cgi")).size(), 16512u);
     EXPECT_EQ(Entries(), (QStringList{"a.bmp", "a.cgi", "b.bmp", "c.bmp"}));
+}
+
+// A link planted where the temporary file could be expected (the hidden name beside the
+// texture with the process id) is never written through; a linked texture stays a link
+// whose target gets the texture.
+TEST_F(ConvertFolder, LinksAreFollowedOnlyToTheTextureAndNeverWrittenThrough) {
+    Write("A.bmp", bmp::Picture24(8, 8, Grey));
+    Write("B.bmp", bmp::Picture24(8, 8, Grey));
+    ASSERT_TRUE(QDir(Dir.path()).mkdir("real"));
+    Write("real/B.cgi", Bytes(10, 0x5A));
+    ASSERT_TRUE(QFile::link(Path("real/B.cgi"), Path("B.cgi")));
+    Write("victim.txt", Bytes(5, 'v'));
+    for (const char* texture : {"A.cgi", "B.cgi"})
+        ASSERT_TRUE(QFile::link(Path("victim.txt"), Path(QString(".") + texture + ".pixmill-" +
+                                                         QString::number(getpid()) + ".tmp")));
+
+    ASSERT_EQ(ConvertAll(), 2);
+    EXPECT_EQ(ReadAll(Path("victim.txt")), Bytes(5, 'v'));
+    EXPECT_EQ(ReadAll(Path("A.cgi")).size(), 16512u);
+    EXPECT_TRUE(QFileInfo(Path("B.cgi")).isSymLink()) << "the link itself stays";
+    EXPECT_EQ(ReadAll(Path("real/B.cgi")), ReadAll(Path("A.cgi")));
+}
+
+TEST_F(ConvertFolder, AReadOnlyTextureIsNotReplacedAndTheErrorNamesIt) {
+    Write("A.bmp", bmp::Picture24(8, 8, Grey));
+    const Bytes old(100, 0x5A);
+    Write("A.cgi", old);
+    ASSERT_EQ(chmod(QFile::encodeName(Path("A.cgi")).constData(), 0444), 0);
+    try {
+        ConvertBitmapFile(Dir.path(), "A.bmp");
+        FAIL() << "no error";
+    } catch (const ECGInOutError& e) {
+        EXPECT_EQ(e.what(), "Cannot write file " + Path("A.cgi").toStdString());
+    }
+    EXPECT_EQ(ReadAll(Path("A.cgi")), old);
+    EXPECT_EQ(Entries(), (QStringList{"A.bmp", "A.cgi"}));
+}
+
+// The longest name a file may have (255 bytes) leaves no room for a temporary name made
+// from it.
+TEST_F(ConvertFolder, ABitmapWithALongNameIsConverted) {
+    const QString stem(251, 'n');
+    Write(stem + ".bmp", bmp::Picture24(8, 8, Grey));
+    ASSERT_EQ(ConvertAll(), 1);
+    EXPECT_EQ(ReadAll(Path(stem + ".cgi")).size(), 16512u);
+    EXPECT_EQ(Entries(), (QStringList{stem + ".bmp", stem + ".cgi"}));
 }
 
 // A disk that fills while a texture is written, made by the process's file size limit.

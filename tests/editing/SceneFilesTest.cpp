@@ -195,6 +195,55 @@ TEST_F(SceneFilesTest, PathsLongerThan255CharactersAreKeptWhole) {
     EXPECT_EQ(Names(other), TNames{"Cube0"});
 }
 
+// Full scenes read back whole: the twelve classes in turn, and 99 spheres, whose records
+// are the longest, so that the file is the largest a scene can be.
+TEST_F(SceneFilesTest, AFullSceneThatWasSavedOpensAgain) {
+    struct TCase {
+        const char* What;
+        bool SpheresOnly;
+        size_t FileSize;
+    };
+    for (const TCase c :
+         {TCase{"every class", false, 0}, TCase{"99 spheres", true, 264 + 99 * 916}}) {
+        SCOPED_TRACE(c.What);
+        ResetScene(State);
+        for (int i = 0; i < MaxObjects; ++i) {
+            const int type = c.SpheresOnly
+                                 ? TypeSphere
+                                 : FirstObjectType + i % (LastObjectType - FirstObjectType + 1);
+            ASSERT_EQ(CreateObject(State, type), TCreateResult::Created);
+        }
+        const std::string path = (Dir / "full.cgs").string();
+        ASSERT_EQ(SaveSceneToFile(State, path).Outcome, TSaveOutcome::Saved);
+        if (c.FileSize != 0) {
+            EXPECT_EQ(fs::file_size(path), c.FileSize);
+        }
+
+        TEditorState other;
+        ResetScene(other);
+        const TLoadResult loaded = LoadSceneFromFile(other, path);
+        ASSERT_EQ(loaded.Outcome, TLoadOutcome::Loaded) << loaded.Message;
+        EXPECT_EQ(Names(other), Names(State));
+    }
+}
+
+// A new file gets the permissions the umask gives; finding them out must not change it.
+TEST_F(SceneFilesTest, NewFilesGetTheUmasksPermissionsAndTheUmaskStays) {
+    Build(State, {TypeCube});
+    const mode_t previous = umask(027);
+    const TSaveResult first = SaveSceneToFile(State, (Dir / "one.cgs").string());
+    const TSaveResult second = SaveSceneToFile(State, (Dir / "two.cgs").string());
+    const mode_t after = umask(previous);
+    ASSERT_EQ(first.Outcome, TSaveOutcome::Saved);
+    ASSERT_EQ(second.Outcome, TSaveOutcome::Saved);
+    EXPECT_EQ(after, mode_t(027));
+    for (const char* name : {"one.cgs", "two.cgs"}) {
+        struct stat info;
+        ASSERT_EQ(stat((Dir / name).c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, mode_t(0640)) << name;
+    }
+}
+
 TEST_F(SceneFilesTest, UndoAfterALoadBringsBackThePreviousSceneAndItsFileName) {
     TEditorState saved;
     Build(saved, {TypeTorus});

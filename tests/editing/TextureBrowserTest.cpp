@@ -97,6 +97,16 @@ TEST(TexturePageError, OneMessageNamesTheFirstFewAndCountsTheRest) {
               "40 texture files could not be read:" + five + "\nand 35 more.");
 }
 
+// A stored name turns each '\' into a folder separator, so a name holding one could not be
+// found again: such folders and files are not listed.
+TEST_F(TextureBrowserTest, NamesHoldingABackslashAreNotListed) {
+    ASSERT_TRUE(QDir(Root.path()).mkpath("textures/Old\\Wood"));
+    WriteCgi(Root.path() + "/textures/Old\\Wood/elm.cgi", 8, 8, 0xFF000000);
+    WriteCgi(Wood + "Wood\\oak.cgi", 8, 8, 0xFF000000);
+    EXPECT_EQ(TextureCategories(State.StartDirectory), QStringList({"brick", "Stone", "Wood"}));
+    EXPECT_FALSE(LoadTexturePage(State.StartDirectory, "Wood").Files.contains("Wood\\oak.cgi"));
+}
+
 TEST(TextureGrid, GeometryAndHitTest) {
     EXPECT_EQ(ThumbColumnsFor(181), 2);
     EXPECT_EQ(ThumbColumnsFor(79), 1) << "never zero columns";

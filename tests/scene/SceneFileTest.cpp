@@ -245,6 +245,17 @@ TEST(SceneFileRead, FilesThatCannotBeHeldAreUnreadable) {
         ASSERT_EQ(write(pipeFd, bytes.data(), bytes.size()), ssize_t(bytes.size()));
     }
 
+    // A texture announcing a gigabyte's picture, whole but sparse on disk, and one that is a
+    // link to a file that never ends.
+    {
+        std::string header(128, '\0');
+        header[1] = 0x40; // 16384, little-endian
+        header[5] = 0x40;
+        std::ofstream(dir / "textures" / "huge.cgi", std::ios::binary) << header;
+        std::filesystem::resize_file(dir / "textures" / "huge.cgi", 128 + (uintmax_t(1) << 30));
+        std::filesystem::create_symlink("/proc/self/pagemap", dir / "textures" / "endless.cgi");
+    }
+
     const std::string cube = Record(1, "Cube0");
     const std::string sphere = Record(2, "Sphere0") + Extension(TypeSphere);
     const THostileCase cases[] = {
@@ -264,6 +275,8 @@ TEST(SceneFileRead, FilesThatCannotBeHeldAreUnreadable) {
         {"texture is a folder", FileHead(1) + Record(1, "T", true, "textures\\Folder.cgi")},
         {"texture is a pipe", FileHead(1) + Record(1, "T", true, "textures\\pipe.cgi")},
         {"texture is a device", FileHead(1) + Record(1, "T", true, "..\\..\\..\\..\\dev\\zero")},
+        {"texture too large", FileHead(1) + Record(1, "T", true, "textures\\huge.cgi")},
+        {"texture never ends", FileHead(1) + Record(1, "T", true, "textures\\endless.cgi")},
     };
     for (const auto& c : cases) {
         const TSceneReadResult scene = Read(c.Bytes, dir.string());

@@ -1,0 +1,88 @@
+// Reading a file that a user or another file names, and replacing a file the user already
+// has, so that no link, special file or announced size can make either go wrong.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// A regular file opened for reading. It is opened without waiting and checked as the open
+// file, not by its name first: a pipe, a device or a folder is never read (a pipe could
+// wait for ever, a device read for ever), and nothing can be swapped in between.
+class TRegularFile {
+public:
+    enum class TState {
+        Open,
+        Missing,    // no file of that name
+        NotRegular, // a pipe, socket, device or folder
+        CannotOpen, // no permission, or another error
+    };
+
+    explicit TRegularFile(const std::string& path);
+    ~TRegularFile();
+    TRegularFile(const TRegularFile&) = delete;
+    TRegularFile& operator=(const TRegularFile&) = delete;
+
+    TState State() const { return FState; }
+    bool IsOpen() const { return FState == TState::Open; }
+
+    // The size the file system reports; some files (those under /proc) report 0 and still
+    // hold bytes, so a read never trusts it as a bound.
+    int64_t Size() const { return FSize; }
+
+    // Reads up to size bytes into buffer from where the last read ended; fewer only at the
+    // end of the file. -1 when the read fails.
+    int64_t Read(void* buffer, size_t size);
+
+    // Reads on to the end of the file into bytes (anything with resize and data:
+    // std::string, QByteArray), but keeps at most largest + 1 bytes, so that
+    // bytes.size() > largest tells a file larger than wanted. The store grows with what is
+    // read, so a small file never costs largest bytes; reads ask for whole steps of 64 KiB
+    // (files under /proc want that), so at most one step more is read. False when a read
+    // fails.
+    template <class TBytes> bool ReadUpTo(size_t largest, TBytes& bytes);
+
+private:
+    int FFd = -1;
+    TState FState = TState::CannotOpen;
+    int64_t FSize = 0;
+};
+
+template <class TBytes> bool TRegularFile::ReadUpTo(size_t largest, TBytes& bytes) {
+    constexpr size_t Step = 65536;
+    const size_t most = (largest / Step + 1) * Step;
+    const size_t expected = std::min(size_t(std::max<int64_t>(FSize, 0)), largest) + 1;
+    size_t capacity = std::min(most, (expected + Step - 1) / Step * Step);
+    size_t done = 0;
+    for (;;) {
+        bytes.resize(decltype(bytes.size())(capacity));
+        const int64_t n = Read(bytes.data() + done, capacity - done);
+        if (n < 0)
+            return false;
+        done += size_t(n);
+        if (done < capacity || done > largest)
+            break;
+        capacity = std::min(most, capacity * 2);
+    }
+    bytes.resize(decltype(bytes.size())(std::min(done, largest + 1)));
+    return true;
+}
+
+enum class TReplaceResult {
+    Replaced,
+    CannotCreate, // no new file could be made there, or the old one may not be written
+    WriteFailed,  // writing, flushing or renaming failed; the old file is as it was
+};
+
+enum class TFlush { ToDisk, No };
+
+// Writes bytes to path through a new file made with mkstemp beside it (a short hidden
+// name, so a long file name still fits) that is renamed over path only once it is whole;
+// on any failure it is removed and an existing file stays as it was. A link at path is
+// followed, so the link stays and its target gets the bytes. A file the user may not
+// write, or that has no write permission for anyone, is not replaced. An existing file's
+// permissions carry over; a new file gets the ones the umask gives. With TFlush::ToDisk
+// the bytes and the new name are forced to the disk before returning.
+TReplaceResult ReplaceFile(const std::string& path, std::string_view bytes, TFlush flush);

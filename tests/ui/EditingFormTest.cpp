@@ -13,12 +13,55 @@
 #include <memory>
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QOpenGLWidget>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+
+// What real input reached the program's windows, so that a test waits for its own events
+// and no longer. It can also lose button releases, as a box that takes them would.
+class TInputLog : public QObject {
+public:
+    QPoint LastMove{-1, -1}; // global position of the latest pointer move
+    int Presses = 0, DoubleClicks = 0;
+    QList<int> ReleasedKeys;
+    bool LoseReleases = false;
+    int LostReleases = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!watched->isWindowType()) // each event once, where it reaches its window
+            return false;
+        switch (event->type()) {
+        case QEvent::MouseMove:
+            LastMove = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+            break;
+        case QEvent::MouseButtonPress:
+            ++Presses;
+            break;
+        case QEvent::MouseButtonDblClick:
+            ++DoubleClicks;
+            break;
+        case QEvent::MouseButtonRelease:
+            if (LoseReleases) {
+                ++LostReleases;
+                return true;
+            }
+            break;
+        case QEvent::KeyRelease:
+            ReleasedKeys << static_cast<QKeyEvent*>(event)->key();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
 
 class EditingFormTest : public QObject {
     Q_OBJECT
@@ -26,6 +69,7 @@ class EditingFormTest : public QObject {
 private:
     std::unique_ptr<TScriptedPrompter> Prompter;
     std::unique_ptr<TMainForm> Form;
+    std::unique_ptr<TInputLog> Log;
 
     TEditorState& State() { return Form->State(); }
     template <typename T = QWidget> T* Find(const char* name) {
@@ -84,10 +128,14 @@ private:
         QTest::mouseRelease(Viewport(), button, {}, at);
     }
     void Hover(QPoint at) {
-        // Several moves, ending on the point: the ones just after a redraw request are
-        // swallowed, and a loaded machine may deliver one more of those.
-        for (int dx = -5; dx <= 0; ++dx)
-            QTest::mouseMove(Viewport(), at + QPoint(dx, 0));
+        // With no button held a test move warps the real pointer, and its event comes back
+        // from the X server some time later: each move is awaited before the next. The
+        // first, just after a redraw request, is swallowed; the last picks.
+        for (const QPoint& point : {at + QPoint(-1, 0), at}) {
+            const QPoint global = Viewport()->mapToGlobal(point);
+            QTest::mouseMove(Viewport(), point);
+            QTRY_COMPARE(Log->LastMove, global);
+        }
     }
     void TypeInto(const char* edit, const QString& text) {
         auto* field = Find<QLineEdit>(edit);
@@ -100,9 +148,15 @@ private slots:
     void init() {
         Prompter = std::make_unique<TScriptedPrompter>();
         Form = std::make_unique<TMainForm>(*Prompter);
-        Form->resize(600, 450); // at a device pixel ratio of 2 still within the screen
+        // At a device pixel ratio of 2 still within the screen, where the real pointer
+        // reaches every point of it.
+        Form->resize(600, 450);
+        Form->move(QGuiApplication::primaryScreen()->availableGeometry().topLeft());
+        Log = std::make_unique<TInputLog>();
+        qApp->installEventFilter(Log.get()); // after the window's: it sees events first
     }
     void cleanup() {
+        Log.reset();
         Form.reset();
         Prompter.reset();
     }

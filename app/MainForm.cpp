@@ -155,8 +155,7 @@ void TMainForm::ResetScene() {
     UpdateCaption();
     TabSet1->setCurrentIndex(EditorState.ViewIndex);
     ToolButton("btnShaded")->setChecked(true); // the toolbar shows the reset render mode
-    UpdateEditCommands();
-    FillModifyPanel();
+    RefreshSelection();
     RebuildSceneTree();
     FormResize();
 }

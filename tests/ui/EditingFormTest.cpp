@@ -1,10 +1,13 @@
 // Editing through the real main window under a scripted prompter: picking and dragging
 // with the mouse, typed values, the colour dialog, the selection keys, the Edit menu and
 // undo. The suite runs this program a second time at a device pixel ratio of 2, where a
-// click must still pick what lies under the pointer.
+// click must still pick what lies under the pointer. What depends on real input (quick
+// second presses, held keys, lost releases, shortcuts in a focused field) is driven through
+// the X server.
 #include "app/MainForm.h"
 #include "app/render/ApplyView.h"
 #include "scene/BaseObject.h"
+#include "support/DesktopDriver.h"
 #include "support/FindControl.h"
 #include "support/ScriptedPrompter.h"
 
@@ -13,12 +16,18 @@
 #include <memory>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QOpenGLWidget>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QStandardPaths>
+#include <QStyleHints>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -144,6 +153,42 @@ private:
         QTest::keyClick(field, Qt::Key_Return);
     }
 
+    // Real input through the X server. Points are in the viewport's logical pixels; the
+    // server counts device pixels from the screen's corner.
+    void StartRealInput() {
+        if (QStandardPaths::findExecutable("xdotool").isEmpty())
+            QSKIP("xdotool is not installed");
+    }
+    static void XDo(const QStringList& args) { DesktopDriver::XDo(args); }
+    void RealMove(QPoint at) {
+        const QPoint global = Viewport()->mapToGlobal(at);
+        const qreal dpr = Viewport()->devicePixelRatioF();
+        XDo({"mousemove", "--sync", QString::number(qRound(global.x() * dpr)),
+             QString::number(qRound(global.y() * dpr))});
+        QTRY_COMPARE(Log->LastMove, global);
+    }
+    void RealPress(QPoint at, int button = 1) {
+        RealMove(at);
+        const int presses = Log->Presses;
+        XDo({"mousedown", QString::number(button)});
+        QTRY_COMPARE(Log->Presses, presses + 1);
+    }
+    // Moves as a hand makes them: the first after the press is swallowed, the second
+    // records where the drag starts, the others drag.
+    void RealMoves(QPoint from, QPoint step, int moves) {
+        for (int i = 1; i <= moves; ++i)
+            RealMove(from + step * i);
+    }
+    void RealKey(const QStringList& keys, int lastKey) {
+        Log->ReleasedKeys.clear();
+        XDo(QStringList{"key", "--clearmodifiers"} + keys);
+        QTRY_VERIFY(Log->ReleasedKeys.contains(lastKey));
+    }
+    void FocusRealWindow() {
+        XDo({"windowfocus", "--sync", QString::number(Form->winId())});
+        QTRY_VERIFY(Form->isActiveWindow());
+    }
+
 private slots:
     void init() {
         Prompter = std::make_unique<TScriptedPrompter>();
@@ -156,6 +201,8 @@ private slots:
         qApp->installEventFilter(Log.get()); // after the window's: it sees events first
     }
     void cleanup() {
+        if (Log && QTest::currentTestFailed()) // nothing stays held for the next test
+            XDo({"mouseup", "1", "mouseup", "3", "keyup", "ctrl", "shift"});
         Log.reset();
         Form.reset();
         Prompter.reset();
@@ -215,6 +262,109 @@ private slots:
         Hover(PointOf(60, -60, 0));
         QCOMPARE(State().LastPick, PickNone);
         QCOMPARE(Viewport()->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    void aQuickSecondPressGrabsLikeAnyPress() {
+        ShowForm();
+        StartRealInput();
+        CreateCube();
+        State().SnapToGrid = false;
+        QStyleHints* hints = QGuiApplication::styleHints();
+        const int interval = hints->mouseDoubleClickInterval();
+        const auto restore = qScopeGuard([&] { hints->setMouseDoubleClickInterval(interval); });
+        hints->setMouseDoubleClickInterval(2000); // however slowly a loaded machine runs
+        const float x = Object(1).XPos();
+        const QPoint body = CubeBody(1);
+        RealMove(body);
+        XDo({"click", "1", "mousedown", "1"});
+        QTRY_COMPARE(Log->DoubleClicks, 1);
+        QVERIFY(State().MovingObject);
+        RealMoves(body, QPoint(10, 5), 4);
+        QVERIFY(Object(1).XPos() < x);
+        XDo({"mouseup", "1"});
+        QTRY_VERIFY(!State().MovingObject);
+    }
+
+    void aDragEndsWhenAModalBoxOrALostReleaseTakesItsButton() {
+        ShowForm();
+        StartRealInput();
+        CreateCube();
+        State().SnapToGrid = false;
+        RealPress(CubeBody(1));
+        QVERIFY(State().MovingObject);
+        {
+            QDialog box(Form.get());
+            box.setModal(true);
+            box.show();
+            QTRY_VERIFY(!State().MovingObject);
+            QCOMPARE(State().LastMouseX, -100);
+            XDo({"mouseup", "1"}); // the box takes it
+        }
+
+        // A release lost on its way: the next move, with no button held, ends the drag.
+        const QPoint body = CubeBody(1);
+        RealPress(body);
+        Log->LoseReleases = true;
+        XDo({"mouseup", "1"});
+        QTRY_COMPARE(Log->LostReleases, 1);
+        Log->LoseReleases = false;
+        QVERIFY(State().MovingObject);
+        const float x = Object(1).XPos();
+        RealMoves(body, QPoint(10, 5), 4);
+        QVERIFY(!State().MovingObject);
+        QCOMPARE(Object(1).XPos(), x);
+    }
+
+    void ctrlHeldDuringADragTakesTheThirdAxisAndShiftDoesNot() {
+        ShowForm();
+        StartRealInput();
+        CreateCube();
+        State().SnapToGrid = false;
+        for (const QString key : {"", "shift", "ctrl"}) {
+            const float x = Object(1).XPos(), y = Object(1).YPos(), z = Object(1).ZPos();
+            const QPoint body = CubeBody(1);
+            if (!key.isEmpty())
+                XDo({"keydown", key});
+            RealPress(body);
+            RealMoves(body, QPoint(10, -10), 4); // right and up
+            XDo({"mouseup", "1"});
+            if (!key.isEmpty())
+                XDo({"keyup", key});
+            QTRY_VERIFY(!State().MovingObject);
+            if (key == "ctrl") {
+                QCOMPARE(Object(1).XPos(), x);
+                QCOMPARE(Object(1).YPos(), y);
+                QVERIFY2(Object(1).ZPos() > z, qPrintable(key));
+            } else {
+                QVERIFY2(Object(1).XPos() < x, qPrintable(key));
+                QVERIFY2(Object(1).YPos() < y, qPrintable(key));
+                QCOMPARE(Object(1).ZPos(), z);
+            }
+        }
+    }
+
+    void editShortcutsReachTheEditMenuFromAFocusedField() {
+        ShowForm();
+        StartRealInput();
+        CreateCube();
+        CreateCube();
+        FocusRealWindow();
+        auto* field = Find<QLineEdit>("edtXPos");
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        const QString typed = field->text() + "7";
+        RealKey({"End", "7"}, Qt::Key_7); // text the field itself could undo
+        QCOMPARE(field->text(), typed);
+
+        QGuiApplication::clipboard()->setText("99");
+        RealKey({"ctrl+v"}, Qt::Key_V); // Paste does nothing, and the field takes nothing
+        QCOMPARE(field->text(), typed);
+        RealKey({"ctrl+c"}, Qt::Key_C);
+        QVERIFY(Find<QAction>("mnuPaste")->isEnabled());
+        RealKey({"ctrl+x"}, Qt::Key_X);
+        QCOMPARE(State().ObjectCount, 1);
+        RealKey({"ctrl+z"}, Qt::Key_Z);
+        QCOMPARE(State().ObjectCount, 2);
     }
 
     void typedValuesApplyWithEnterAndABadNumberIsReported() {

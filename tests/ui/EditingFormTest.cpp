@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QOpenGLWidget>
 #include <QPushButton>
@@ -367,6 +368,29 @@ private slots:
         QCOMPARE(State().ObjectCount, 2);
     }
 
+    void aCommaLocaleShowsAndReadsCommas() {
+        const QLocale before;
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        ShowForm();
+        CreateCube();
+        Object(1).SetXPos(2.5f);
+        Form->FillModifyPanel();
+        QCOMPARE(Text("edtXPos"), QString("2,50"));
+        TypeInto("edtYPos", "2,5");
+        QCOMPARE(Object(1).YPos(), 2.5f);
+        QCOMPARE(Text("edtYPos"), QString("2,50"));
+        QVERIFY(Prompter->Messages.empty());
+
+        Prompter->DialogActions.push_back([](QDialog& dialog) {
+            dialog.findChild<QLineEdit*>("edtPrice")->setText("2,5");
+            dialog.findChild<QPushButton*>("Button1")->click();
+        });
+        Find<QPushButton>("btnPropEdit")->click();
+        QCOMPARE(Object(1).Data.Price, 2.5f);
+        QVERIFY(Prompter->Messages.empty());
+    }
+
     void typedValuesApplyWithEnterAndABadNumberIsReported() {
         ShowForm();
         CreateCube();
@@ -379,6 +403,10 @@ private slots:
         QCOMPARE(Object(1).YPos(), 123.456f); // shown as 123.00, left exact
         QCOMPARE(Text("edtXPos"), QString("250.00"));
         QVERIFY(State().Modified);
+        // Enter in the Textures page's file name field applies them as well.
+        Find<QLineEdit>("edtXPos")->setText("-20");
+        QTest::keyClick(Find("edtFileName"), Qt::Key_Return);
+        QCOMPARE(Object(1).XPos(), -20.0f);
 
         Find<QLineEdit>("edtZRot")->setText("30");
         TypeInto("edtYRot", "abc");

@@ -7,10 +7,12 @@
 #include "app/MainForm.h"
 #include "app/render/ApplyView.h"
 #include "scene/BaseObject.h"
+#include "scene/ObjectTypes.h"
 #include "support/DesktopDriver.h"
 #include "support/FindControl.h"
 #include "support/ScriptedPrompter.h"
 
+#include <algorithm>
 #include <GL/freeglut.h>
 #include <GL/glu.h>
 #include <memory>
@@ -28,9 +30,12 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QStyleHints>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QTest>
+#include <QtMath>
 #include <QToolButton>
 
 // What real input reached the program's windows, so that a test waits for its own events
@@ -188,6 +193,26 @@ private:
     void FocusRealWindow() {
         XDo({"windowfocus", "--sync", QString::number(Form->winId())});
         QTRY_VERIFY(Form->isActiveWindow());
+    }
+
+    // Whether a line edit draws text whole: the text, the cursor and the font's overhang
+    // within the 2-pixel margins inside the edit's contents.
+    static bool ShowsWhole(const QLineEdit* edit, const QString& text) {
+        QStyleOptionFrame frame;
+        frame.initFrom(edit);
+        frame.rect = edit->rect();
+        frame.lineWidth =
+            edit->hasFrame()
+                ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, edit)
+                : 0;
+        const QRect contents = edit->style()
+                                   ->subElementRect(QStyle::SE_LineEditContents, &frame, edit)
+                                   .marginsRemoved(edit->textMargins());
+        const QFontMetricsF metrics(edit->font());
+        const qreal needed = metrics.horizontalAdvance(text) + 1 +
+                             std::max(0.0, -metrics.minLeftBearing()) +
+                             std::max(0.0, -metrics.minRightBearing());
+        return needed <= contents.width() - 2 * 2;
     }
 
 private slots:
@@ -389,6 +414,51 @@ private slots:
         Find<QPushButton>("btnPropEdit")->click();
         QCOMPARE(Object(1).Data.Price, 2.5f);
         QVERIFY(Prompter->Messages.empty());
+    }
+
+    void everyFieldAndCaptionShowsItsLongestTextWhole() {
+        ShowForm();
+        const QStringList transform = {"-999.00", "-1.23E3", "-3.4E38", "-1.23E38", "-8.88E37"};
+        QStringList types;
+        for (int type = 0; type <= LastObjectType; ++type)
+            types << QString::fromStdString(TypeName(type));
+        const std::pair<const char*, QStringList> fields[] = {
+            {"edtXPos", transform},
+            {"edtYPos", transform},
+            {"edtZPos", transform},
+            {"edtXRot", transform},
+            {"edtYRot", transform},
+            {"edtZRot", transform},
+            {"edtLength", transform},
+            {"edtWidth", transform},
+            {"edtHeight", transform},
+            {"edtType", types},
+            {"Edit3", {"100"}},
+            {"Edit4", {"100"}},
+            {"edtTexSize", {"16384, 16384", "268435456, 1"}},
+        };
+        for (const auto& [name, texts] : fields)
+            for (const QString& text : texts)
+                QVERIFY2(ShowsWhole(Find<QLineEdit>(name), text),
+                         qPrintable(QString("%1 cuts %2").arg(name, text)));
+
+        // Captions show whole, clear of the controls beside them.
+        for (const char* pageName : {"ModifyTab", "TabSheet1"}) {
+            QWidget* page = Find(pageName);
+            for (const QLabel* caption : page->findChildren<QLabel*>()) {
+                if (caption->text().isEmpty())
+                    continue;
+                const int width =
+                    qCeil(QFontMetricsF(caption->font()).horizontalAdvance(caption->text()));
+                const QString what = caption->text();
+                QVERIFY2(caption->contentsRect().width() >= width, qPrintable(what));
+                const QRect drawn(caption->pos(), QSize(width, caption->height()));
+                for (const QWidget* other :
+                     caption->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                    QVERIFY2(other == caption || !other->geometry().intersects(drawn),
+                             qPrintable(what + " under " + other->objectName()));
+            }
+        }
     }
 
     void typedValuesApplyWithEnterAndABadNumberIsReported() {

@@ -155,8 +155,7 @@ void TMainForm::ResetScene() {
     UpdateCaption();
     TabSet1->setCurrentIndex(EditorState.ViewIndex);
     ToolButton("btnShaded")->setChecked(true); // the toolbar shows the reset render mode
-    UpdateEditCommands();
-    FillModifyPanel();
+    RefreshSelection();
     RebuildSceneTree();
     FormResize();
 }
@@ -338,6 +337,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
             PageControl1MouseMove();
         break;
     case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: // a quick second press is a press like any other
         if (watched == Surface()) {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             FormMouseDown(mouse->button(), mouse->position());
@@ -346,7 +346,8 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::MouseMove:
         if (watched == Surface()) {
-            FormMouseMove(static_cast<QMouseEvent*>(event)->position());
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            FormMouseMove(mouse->position(), mouse->buttons());
             return true;
         }
         break;
@@ -355,6 +356,11 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
             FormMouseUp();
             return true;
         }
+        break;
+    case QEvent::WindowBlocked:
+        // A modal box takes the release of a drag's button: the drag ends now.
+        if (watched == this)
+            FormDragInterrupted();
         break;
     case QEvent::KeyPress:
         if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->window() == this) {

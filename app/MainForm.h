@@ -113,14 +113,18 @@ public:
     void CreateButtonClick(int typeId);
 
     // Keys the window handles before any control: F2..F5 choose the view, Delete removes
-    // the selected object, Page Up and Page Down step the selection. True when the key
-    // was used up.
+    // the selected object, Page Up and Page Down step the selection, and the Edit menu's
+    // shortcuts run its commands even in a text field. True when the key was used up.
     bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
 
     // The viewport's mouse handlers; pos in the viewport's own (logical) pixels.
     void FormMouseDown(Qt::MouseButton button, QPointF pos);
-    void FormMouseMove(QPointF pos);
+    // held: the buttons down during the move; a drag none of whose buttons is held any
+    // more lost its release and ends first.
+    void FormMouseMove(QPointF pos, Qt::MouseButtons held);
     void FormMouseUp();
+    // A modal box opened: it takes the release, so a drag under way ends here.
+    void FormDragInterrupted();
     // The pick code under a viewport point (PickNone before the viewport has a context).
     int PickAt(QPointF pos);
 

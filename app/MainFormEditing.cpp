@@ -12,6 +12,7 @@
 #include "scene/BaseObject.h"
 #include "scene/ObjectTypes.h"
 
+#include <QAction>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -175,7 +176,9 @@ void TMainForm::FormMouseDown(Qt::MouseButton button, QPointF pos) {
     FormResize();
 }
 
-void TMainForm::FormMouseMove(QPointF pos) {
+void TMainForm::FormMouseMove(QPointF pos, Qt::MouseButtons held) {
+    if (EndDragWithoutButtons(EditorState, held & Qt::LeftButton, held & ~Qt::LeftButton))
+        FormResize();
     const bool ctrl = QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier;
     const QPoint p = pos.toPoint();
     switch (MovePointer(EditorState, DragGeometry(), p.x(), p.y(), ctrl)) {
@@ -197,7 +200,21 @@ void TMainForm::FormMouseUp() {
     FormResize();
 }
 
-bool TMainForm::FormKeyDown(int key, Qt::KeyboardModifiers) {
+void TMainForm::FormDragInterrupted() {
+    if (EndDragWithoutButtons(EditorState, false, false))
+        FormResize();
+}
+
+bool TMainForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
+    // A focused field would take these for its own text.
+    const QKeySequence typed(QKeyCombination(modifiers, Qt::Key(key)));
+    for (QAction* command : {mnuCut, mnuCopy, mnuPaste, Undo1}) {
+        if (command->shortcut() == typed) {
+            if (command->isEnabled())
+                command->trigger();
+            return true;
+        }
+    }
     if (key >= Qt::Key_F2 && key <= Qt::Key_F5) {
         const int view = key - Qt::Key_F2;
         SetView(EditorState, view);

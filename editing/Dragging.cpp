@@ -164,6 +164,14 @@ void ReleaseMouse(TEditorState& state) {
     state.PressSnapshotPending = false;
 }
 
+bool EndDragWithoutButtons(TEditorState& state, bool leftHeld, bool otherHeld) {
+    const bool leftDrag = state.ResizingByEdge || state.ResizingByCorner || state.MovingObject;
+    if (!Dragging(state) || (leftDrag && leftHeld) || (state.RotatingObject && otherHeld))
+        return false;
+    ReleaseMouse(state);
+    return true;
+}
+
 TDragResult MovePointer(TEditorState& state, const TDragGeometry& geometry, int x, int y,
                         bool ctrl) {
     if (!state.MouseMoveArmed) {

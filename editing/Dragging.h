@@ -34,6 +34,11 @@ bool PressMouse(TEditorState& state, int pickCode, bool leftButton);
 // Any button released: the drag ends, and a press that changed nothing takes no snapshot.
 void ReleaseMouse(TEditorState& state);
 
+// The buttons held at a pointer move. A drag none of whose buttons is held any more lost
+// its release (a modal box took it) and ends as a release ends it; the left button
+// carries the move and resize drags, any other button the rotation. True when it ended.
+bool EndDragWithoutButtons(TEditorState& state, bool leftHeld, bool otherHeld);
+
 enum class TDragResult { Swallowed, Hover, Recorded, Changed };
 
 // A pointer move to (x, y). The first move after a press, a release or a redraw request

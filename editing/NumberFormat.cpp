@@ -128,6 +128,13 @@ std::string FormatGeneralValue(double value, char separator) {
     return out + digits.substr(0, whole) + separator + digits.substr(whole);
 }
 
+std::vector<std::string> WidestTransformTexts(char separator) {
+    std::vector<std::string> texts;
+    for (const float value : {-999.0f, -888.0f, -9.99e37f, -8.88e37f, -3.39e38f})
+        texts.push_back(FormatTransformValue(value, separator));
+    return texts;
+}
+
 char LocaleDecimalSeparator() {
     const QString point = QLocale().decimalPoint();
     return point.size() == 1 && point[0].unicode() < 0x80 ? char(point[0].unicode()) : '.';

@@ -3,11 +3,17 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // Fixed point with two decimals after rounding to at most three significant digits:
 // 16.00, 12.30, 123.00, -5.50. A value of 1000 or more in magnitude (after rounding) is
 // written as 1.23E3, 5E3, -5E3. separator is the locale's decimal separator.
 std::string FormatTransformValue(float value, char separator = '.');
+
+// The widest texts FormatTransformValue gives, for sizing the fields that show them:
+// negative, in the fixed form with three whole digits and in the exponent form with three
+// digits and a two-digit exponent.
+std::vector<std::string> WidestTransformTexts(char separator = '.');
 
 // The user's locale's decimal separator, where it is a single ASCII character; '.'
 // otherwise.

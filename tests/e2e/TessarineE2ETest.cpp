@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -103,19 +104,39 @@ private:
         return g;
     }
 
+    // The last column of the viewport on the screen: the last pixel of its background (the
+    // commonest colour of the left half) along the window's middle row. The side panel right
+    // of it is as wide as its font needs.
+    static int ViewportRight(const QImage& screen, const TGeometry& g) {
+        const int y = g.Y + g.Height / 2;
+        QHash<QRgb, int> counts;
+        for (int x = g.X; x < g.X + g.Width / 2; ++x)
+            ++counts[screen.pixel(x, y)];
+        QRgb background = 0;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            if (it.value() > counts.value(background))
+                background = it.key();
+        int right = g.X;
+        for (int x = g.X; x < g.X + g.Width; ++x)
+            if (screen.pixel(x, y) == background)
+                right = x;
+        return right;
+    }
+
     // Presses the Create page's Cube button, then drags the new cube to the right with
     // the left button, checking on the screen that it appeared and then moved.
     static void CreateAndDragACube(const QString& main) {
         QTemporaryDir dir;
         const TGeometry g = WindowGeometry(main);
         QVERIFY2(g.Width > 400 && g.Height > 300, "the main window has no size");
-        // The viewport: the window left of the 243-pixel side panel, below the bars.
-        const QRect view(g.X, g.Y + 60, g.Width - 250, g.Height - 100);
         const QImage empty = Screen(dir);
+        // The viewport: the window left of the side panel, below the bars.
+        const int viewRight = ViewportRight(empty, g);
+        const QRect view(g.X, g.Y + 60, viewRight - g.X - 5, g.Height - 100);
 
         // The Cube button: first of the Create page's buttons, top left of the panel.
-        XDo({"mousemove", "--sync", QString::number(g.X + g.Width - 196),
-             QString::number(g.Y + 109), "click", "1"});
+        XDo({"mousemove", "--sync", QString::number(viewRight + 48), QString::number(g.Y + 109),
+             "click", "1"});
         QTest::qWait(500);
         const QImage withCube = Screen(dir);
         const QRect cube = Changed(empty, withCube, view);

@@ -325,6 +325,36 @@ TEST_F(DragTest, APressTakesItsSnapshotAtTheFirstChangeOnly) {
     }
 }
 
+TEST_F(DragTest, ADragEndsWhenNoneOfItsButtonsIsHeld) {
+    const struct {
+        int Code;
+        bool LeftPress, LeftHeld, OtherHeld, Ends;
+    } cases[] = {
+        {25, true, true, false, false},        // moving with the left button down
+        {25, true, false, true, true},         // only another button down
+        {25, true, false, false, true},        // no button at all
+        {8, true, false, false, true},         // an edge drag
+        {16, true, true, false, false},        // a corner drag still held
+        {25, false, false, true, false},       // rotating with its button down
+        {25, false, true, false, true},        // rotating, only the left button down
+        {PickNone, true, false, false, false}, // a miss starts no drag
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        PressMouse(State, c.Code, c.LeftPress);
+        State.LastMouseX = 50;
+        const std::string label = "code " + std::to_string(c.Code) +
+                                  (c.LeftPress ? " left" : " other") + " held " +
+                                  std::to_string(c.LeftHeld) + std::to_string(c.OtherHeld);
+        EXPECT_EQ(EndDragWithoutButtons(State, c.LeftHeld, c.OtherHeld), c.Ends) << label;
+        if (c.Ends) {
+            EXPECT_EQ(State.LastMouseX, -100) << label;
+            EXPECT_FALSE(State.MovingObject || State.ResizingByEdge || State.RotatingObject)
+                << label;
+        }
+    }
+}
+
 TEST_F(DragTest, ARotateDragWithNothingSelectedChangesNothing) {
     const TDragGeometry g{1243, 800, 243};
     State.SelectedIndex = 0;

@@ -23,6 +23,9 @@ TEST(NumberFormat, ThreeSignificantDigitsInFixedOrExponentForm) {
         EXPECT_EQ(FormatTransformValue(value), text) << value;
     EXPECT_EQ(FormatTransformValue(-5.5f, ','), "-5,50");
     EXPECT_EQ(FormatTransformValue(1234.5f, ','), "1,23E3");
+    const std::vector<std::string> widest = {"-999,00", "-888,00", "-9,99E37", "-8,88E37",
+                                             "-3,39E38"};
+    EXPECT_EQ(WidestTransformTexts(','), widest);
 }
 
 TEST(NumberFormat, ReadsOnlyFiniteNumbersWithinTheSingleRange) {

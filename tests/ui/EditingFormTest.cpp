@@ -1,24 +1,82 @@
 // Editing through the real main window under a scripted prompter: picking and dragging
 // with the mouse, typed values, the colour dialog, the selection keys, the Edit menu and
 // undo. The suite runs this program a second time at a device pixel ratio of 2, where a
-// click must still pick what lies under the pointer.
+// click must still pick what lies under the pointer. What depends on real input (quick
+// second presses, held keys, lost releases, shortcuts in a focused field) is driven through
+// the X server.
 #include "app/MainForm.h"
 #include "app/render/ApplyView.h"
 #include "scene/BaseObject.h"
+#include "scene/ObjectTypes.h"
+#include "support/DesktopDriver.h"
 #include "support/FindControl.h"
 #include "support/ScriptedPrompter.h"
 
+#include <algorithm>
 #include <GL/freeglut.h>
 #include <GL/glu.h>
 #include <memory>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMouseEvent>
 #include <QOpenGLWidget>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QStyleHints>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QTest>
+#include <QtMath>
 #include <QToolButton>
+
+// What real input reached the program's windows, so that a test waits for its own events
+// and no longer. It can also lose button releases, as a box that takes them would.
+class TInputLog : public QObject {
+public:
+    QPoint LastMove{-1, -1}; // global position of the latest pointer move
+    int Presses = 0, DoubleClicks = 0;
+    QList<int> ReleasedKeys;
+    bool LoseReleases = false;
+    int LostReleases = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!watched->isWindowType()) // each event once, where it reaches its window
+            return false;
+        switch (event->type()) {
+        case QEvent::MouseMove:
+            LastMove = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+            break;
+        case QEvent::MouseButtonPress:
+            ++Presses;
+            break;
+        case QEvent::MouseButtonDblClick:
+            ++DoubleClicks;
+            break;
+        case QEvent::MouseButtonRelease:
+            if (LoseReleases) {
+                ++LostReleases;
+                return true;
+            }
+            break;
+        case QEvent::KeyRelease:
+            ReleasedKeys << static_cast<QKeyEvent*>(event)->key();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
 
 class EditingFormTest : public QObject {
     Q_OBJECT
@@ -26,6 +84,7 @@ class EditingFormTest : public QObject {
 private:
     std::unique_ptr<TScriptedPrompter> Prompter;
     std::unique_ptr<TMainForm> Form;
+    std::unique_ptr<TInputLog> Log;
 
     TEditorState& State() { return Form->State(); }
     template <typename T = QWidget> T* Find(const char* name) {
@@ -84,10 +143,14 @@ private:
         QTest::mouseRelease(Viewport(), button, {}, at);
     }
     void Hover(QPoint at) {
-        // Several moves, ending on the point: the ones just after a redraw request are
-        // swallowed, and a loaded machine may deliver one more of those.
-        for (int dx = -5; dx <= 0; ++dx)
-            QTest::mouseMove(Viewport(), at + QPoint(dx, 0));
+        // With no button held a test move warps the real pointer, and its event comes back
+        // from the X server some time later: each move is awaited before the next. The
+        // first, just after a redraw request, is swallowed; the last picks.
+        for (const QPoint& point : {at + QPoint(-1, 0), at}) {
+            const QPoint global = Viewport()->mapToGlobal(point);
+            QTest::mouseMove(Viewport(), point);
+            QTRY_COMPARE(Log->LastMove, global);
+        }
     }
     void TypeInto(const char* edit, const QString& text) {
         auto* field = Find<QLineEdit>(edit);
@@ -96,13 +159,77 @@ private:
         QTest::keyClick(field, Qt::Key_Return);
     }
 
+    // Real input through the X server. Points are in the viewport's logical pixels; the
+    // server counts device pixels from the screen's corner.
+    void StartRealInput() {
+        if (QStandardPaths::findExecutable("xdotool").isEmpty())
+            QSKIP("xdotool is not installed");
+    }
+    static void XDo(const QStringList& args) { DesktopDriver::XDo(args); }
+    void RealMove(QPoint at) {
+        const QPoint global = Viewport()->mapToGlobal(at);
+        const qreal dpr = Viewport()->devicePixelRatioF();
+        XDo({"mousemove", "--sync", QString::number(qRound(global.x() * dpr)),
+             QString::number(qRound(global.y() * dpr))});
+        QTRY_COMPARE(Log->LastMove, global);
+    }
+    void RealPress(QPoint at, int button = 1) {
+        RealMove(at);
+        const int presses = Log->Presses;
+        XDo({"mousedown", QString::number(button)});
+        QTRY_COMPARE(Log->Presses, presses + 1);
+    }
+    // Moves as a hand makes them: the first after the press is swallowed, the second
+    // records where the drag starts, the others drag.
+    void RealMoves(QPoint from, QPoint step, int moves) {
+        for (int i = 1; i <= moves; ++i)
+            RealMove(from + step * i);
+    }
+    void RealKey(const QStringList& keys, int lastKey) {
+        Log->ReleasedKeys.clear();
+        XDo(QStringList{"key", "--clearmodifiers"} + keys);
+        QTRY_VERIFY(Log->ReleasedKeys.contains(lastKey));
+    }
+    void FocusRealWindow() {
+        XDo({"windowfocus", "--sync", QString::number(Form->winId())});
+        QTRY_VERIFY(Form->isActiveWindow());
+    }
+
+    // Whether a line edit draws text whole: the text, the cursor and the font's overhang
+    // within the 2-pixel margins inside the edit's contents.
+    static bool ShowsWhole(const QLineEdit* edit, const QString& text) {
+        QStyleOptionFrame frame;
+        frame.initFrom(edit);
+        frame.rect = edit->rect();
+        frame.lineWidth =
+            edit->hasFrame()
+                ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, edit)
+                : 0;
+        const QRect contents = edit->style()
+                                   ->subElementRect(QStyle::SE_LineEditContents, &frame, edit)
+                                   .marginsRemoved(edit->textMargins());
+        const QFontMetricsF metrics(edit->font());
+        const qreal needed = metrics.horizontalAdvance(text) + 1 +
+                             std::max(0.0, -metrics.minLeftBearing()) +
+                             std::max(0.0, -metrics.minRightBearing());
+        return needed <= contents.width() - 2 * 2;
+    }
+
 private slots:
     void init() {
         Prompter = std::make_unique<TScriptedPrompter>();
         Form = std::make_unique<TMainForm>(*Prompter);
-        Form->resize(600, 450); // at a device pixel ratio of 2 still within the screen
+        // At a device pixel ratio of 2 still within the screen, where the real pointer
+        // reaches every point of it.
+        Form->resize(600, 450);
+        Form->move(QGuiApplication::primaryScreen()->availableGeometry().topLeft());
+        Log = std::make_unique<TInputLog>();
+        qApp->installEventFilter(Log.get()); // after the window's: it sees events first
     }
     void cleanup() {
+        if (Log && QTest::currentTestFailed()) // nothing stays held for the next test
+            XDo({"mouseup", "1", "mouseup", "3", "keyup", "ctrl", "shift"});
+        Log.reset();
         Form.reset();
         Prompter.reset();
     }
@@ -163,6 +290,177 @@ private slots:
         QCOMPARE(Viewport()->cursor().shape(), Qt::ArrowCursor);
     }
 
+    void aQuickSecondPressGrabsLikeAnyPress() {
+        ShowForm();
+        StartRealInput();
+        CreateCube();
+        State().SnapToGrid = false;
+        QStyleHints* hints = QGuiApplication::styleHints();
+        const int interval = hints->mouseDoubleClickInterval();
+        const auto restore = qScopeGuard([&] { hints->setMouseDoubleClickInterval(interval); });
+        hints->setMouseDoubleClickInterval(2000); // however slowly a loaded machine runs
+        const float x = Object(1).XPos();
+        const QPoint body = CubeBody(1);
+        RealMove(body);
+        XDo({"click", "1", "mousedown", "1"});
+        QTRY_COMPARE(Log->DoubleClicks, 1);
+        QVERIFY(State().MovingObject);
+        RealMoves(body, QPoint(10, 5), 4);
+        QVERIFY(Object(1).XPos() < x);
+        XDo({"mouseup", "1"});
+        QTRY_VERIFY(!State().MovingObject);
+    }
+
+    void aDragEndsWhenAModalBoxOrALostReleaseTakesItsButton() {
+        ShowForm();
+        StartRealInput();
+        CreateCube();
+        State().SnapToGrid = false;
+        RealPress(CubeBody(1));
+        QVERIFY(State().MovingObject);
+        {
+            QDialog box(Form.get());
+            box.setModal(true);
+            box.show();
+            QTRY_VERIFY(!State().MovingObject);
+            QCOMPARE(State().LastMouseX, -100);
+            XDo({"mouseup", "1"}); // the box takes it
+        }
+
+        // A release lost on its way: the next move, with no button held, ends the drag.
+        const QPoint body = CubeBody(1);
+        RealPress(body);
+        Log->LoseReleases = true;
+        XDo({"mouseup", "1"});
+        QTRY_COMPARE(Log->LostReleases, 1);
+        Log->LoseReleases = false;
+        QVERIFY(State().MovingObject);
+        const float x = Object(1).XPos();
+        RealMoves(body, QPoint(10, 5), 4);
+        QVERIFY(!State().MovingObject);
+        QCOMPARE(Object(1).XPos(), x);
+    }
+
+    void ctrlHeldDuringADragTakesTheThirdAxisAndShiftDoesNot() {
+        ShowForm();
+        StartRealInput();
+        CreateCube();
+        State().SnapToGrid = false;
+        for (const QString key : {"", "shift", "ctrl"}) {
+            const float x = Object(1).XPos(), y = Object(1).YPos(), z = Object(1).ZPos();
+            const QPoint body = CubeBody(1);
+            if (!key.isEmpty())
+                XDo({"keydown", key});
+            RealPress(body);
+            RealMoves(body, QPoint(10, -10), 4); // right and up
+            XDo({"mouseup", "1"});
+            if (!key.isEmpty())
+                XDo({"keyup", key});
+            QTRY_VERIFY(!State().MovingObject);
+            if (key == "ctrl") {
+                QCOMPARE(Object(1).XPos(), x);
+                QCOMPARE(Object(1).YPos(), y);
+                QVERIFY2(Object(1).ZPos() > z, qPrintable(key));
+            } else {
+                QVERIFY2(Object(1).XPos() < x, qPrintable(key));
+                QVERIFY2(Object(1).YPos() < y, qPrintable(key));
+                QCOMPARE(Object(1).ZPos(), z);
+            }
+        }
+    }
+
+    void editShortcutsReachTheEditMenuFromAFocusedField() {
+        ShowForm();
+        StartRealInput();
+        CreateCube();
+        CreateCube();
+        FocusRealWindow();
+        auto* field = Find<QLineEdit>("edtXPos");
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        const QString typed = field->text() + "7";
+        RealKey({"End", "7"}, Qt::Key_7); // text the field itself could undo
+        QCOMPARE(field->text(), typed);
+
+        QGuiApplication::clipboard()->setText("99");
+        RealKey({"ctrl+v"}, Qt::Key_V); // Paste does nothing, and the field takes nothing
+        QCOMPARE(field->text(), typed);
+        RealKey({"ctrl+c"}, Qt::Key_C);
+        QVERIFY(Find<QAction>("mnuPaste")->isEnabled());
+        RealKey({"ctrl+x"}, Qt::Key_X);
+        QCOMPARE(State().ObjectCount, 1);
+        RealKey({"ctrl+z"}, Qt::Key_Z);
+        QCOMPARE(State().ObjectCount, 2);
+    }
+
+    void aCommaLocaleShowsAndReadsCommas() {
+        const QLocale before;
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        ShowForm();
+        CreateCube();
+        Object(1).SetXPos(2.5f);
+        Form->FillModifyPanel();
+        QCOMPARE(Text("edtXPos"), QString("2,50"));
+        TypeInto("edtYPos", "2,5");
+        QCOMPARE(Object(1).YPos(), 2.5f);
+        QCOMPARE(Text("edtYPos"), QString("2,50"));
+        QVERIFY(Prompter->Messages.empty());
+
+        Prompter->DialogActions.push_back([](QDialog& dialog) {
+            dialog.findChild<QLineEdit*>("edtPrice")->setText("2,5");
+            dialog.findChild<QPushButton*>("Button1")->click();
+        });
+        Find<QPushButton>("btnPropEdit")->click();
+        QCOMPARE(Object(1).Data.Price, 2.5f);
+        QVERIFY(Prompter->Messages.empty());
+    }
+
+    void everyFieldAndCaptionShowsItsLongestTextWhole() {
+        ShowForm();
+        const QStringList transform = {"-999.00", "-1.23E3", "-3.4E38", "-1.23E38", "-8.88E37"};
+        QStringList types;
+        for (int type = 0; type <= LastObjectType; ++type)
+            types << QString::fromStdString(TypeName(type));
+        const std::pair<const char*, QStringList> fields[] = {
+            {"edtXPos", transform},
+            {"edtYPos", transform},
+            {"edtZPos", transform},
+            {"edtXRot", transform},
+            {"edtYRot", transform},
+            {"edtZRot", transform},
+            {"edtLength", transform},
+            {"edtWidth", transform},
+            {"edtHeight", transform},
+            {"edtType", types},
+            {"Edit3", {"100"}},
+            {"Edit4", {"100"}},
+            {"edtTexSize", {"16384, 16384", "268435456, 1"}},
+        };
+        for (const auto& [name, texts] : fields)
+            for (const QString& text : texts)
+                QVERIFY2(ShowsWhole(Find<QLineEdit>(name), text),
+                         qPrintable(QString("%1 cuts %2").arg(name, text)));
+
+        // Captions show whole, clear of the controls beside them.
+        for (const char* pageName : {"ModifyTab", "TabSheet1"}) {
+            QWidget* page = Find(pageName);
+            for (const QLabel* caption : page->findChildren<QLabel*>()) {
+                if (caption->text().isEmpty())
+                    continue;
+                const int width =
+                    qCeil(QFontMetricsF(caption->font()).horizontalAdvance(caption->text()));
+                const QString what = caption->text();
+                QVERIFY2(caption->contentsRect().width() >= width, qPrintable(what));
+                const QRect drawn(caption->pos(), QSize(width, caption->height()));
+                for (const QWidget* other :
+                     caption->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                    QVERIFY2(other == caption || !other->geometry().intersects(drawn),
+                             qPrintable(what + " under " + other->objectName()));
+            }
+        }
+    }
+
     void typedValuesApplyWithEnterAndABadNumberIsReported() {
         ShowForm();
         CreateCube();
@@ -175,6 +473,10 @@ private slots:
         QCOMPARE(Object(1).YPos(), 123.456f); // shown as 123.00, left exact
         QCOMPARE(Text("edtXPos"), QString("250.00"));
         QVERIFY(State().Modified);
+        // Enter in the Textures page's file name field applies them as well.
+        Find<QLineEdit>("edtXPos")->setText("-20");
+        QTest::keyClick(Find("edtFileName"), Qt::Key_Return);
+        QCOMPARE(Object(1).XPos(), -20.0f);
 
         Find<QLineEdit>("edtZRot")->setText("30");
         TypeInto("edtYRot", "abc");

@@ -96,6 +96,8 @@ private slots:
             QVERIFY2(!Button(off)->isEnabled(), off);
         for (const char* off : {"mnuCut", "mnuCopy", "mnuPaste"})
             QVERIFY2(!Item(off)->isEnabled(), off);
+        for (const char* off : {"btnColour", "btnPropEdit"}) // nothing is selected
+            QVERIFY2(!Find(off)->isEnabled(), off);
         QCOMPARE(State().ViewIndex, int(ViewDuvu));
         QCOMPARE(State().RenderMode, int(RenderShaded));
         QCOMPARE(State().GridSize, 8);

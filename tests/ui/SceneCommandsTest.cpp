@@ -181,6 +181,8 @@ private slots:
         QVERIFY(State().SceneFileName.empty());
         QCOMPARE(Form->windowTitle(), QString("Tessarine - <noname.cgs>"));
         QCOMPARE(TreeTexts(), QStringList{"Scene"});
+        for (const char* off : {"btnColour", "btnPropEdit"}) // the sphere was selected
+            QVERIFY2(!Find(off)->isEnabled(), off);
     }
 
     // After Yes to the new-scene question, a modified scene gets the close question.

@@ -115,16 +115,16 @@ private slots:
 
     void hoverShowsAFileAndABadOneOnlyOnce() {
         ShowWood();
-        QTest::mouseMove(Grid(), QPoint(85, 90)); // second row, second column
+        HoverAt(QPoint(85, 90)); // second row, second column
         QCOMPARE(Find<QLineEdit>("edtFileName")->text(), QString("pine.cgi"));
         QCOMPARE(Find<QLineEdit>("edtTexSize")->text(), QString("32, 32"));
         QVERIFY(!Find<QLabel>("imgCurrent")->pixmap().isNull());
-        QTest::mouseMove(Grid(), Cell(1)); // broken.cgi: already reported
+        HoverAt(Cell(1)); // broken.cgi: already reported
         QTest::mouseClick(Grid(), Qt::LeftButton, {}, Cell(1));
         QCOMPARE(Prompter->Messages.size(), size_t(1));
         QCOMPARE(Find<QLineEdit>("edtFileName")->text(), QString("pine.cgi"));
         QVERIFY(Form->SelectedTexture().empty());
-        QTest::mouseMove(Grid(), QPoint(170, 10)); // right of the columns
+        HoverAt(QPoint(170, 10)); // right of the columns
         QCOMPARE(Find<QLineEdit>("edtFileName")->text(), QString("pine.cgi"));
     }
 

@@ -64,7 +64,7 @@ void PaintPixmillIcon(QPainter& p) {
 
 QIcon ProgramIcon(PaintFunction paint) {
     QIcon icon;
-    for (int size : ProgramIconSizes)
+    for (int size : WindowIconSizes)
         icon.addPixmap(QPixmap::fromImage(PaintImage(paint, size)));
     return icon;
 }

@@ -12,6 +12,8 @@ void PaintPixmillIcon(QPainter& p);
 
 // The sizes a desktop asks a launcher icon in.
 inline constexpr int ProgramIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+// The sizes of the window icon, which title bars and task bars show small.
+inline constexpr int WindowIconSizes[] = {16, 24, 32, 48, 64};
 
-// The icon at every size of ProgramIconSizes.
+// The window icon, at every size of WindowIconSizes.
 QIcon ProgramIcon(IconPainting::PaintFunction paint);

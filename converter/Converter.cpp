@@ -78,6 +78,8 @@ qsizetype ConvertFiles(const QString& folder, const QStringList& names,
         if (steps.Converting)
             steps.Converting(name);
         ConvertBitmapFile(folder, name);
+        if (steps.Converted)
+            steps.Converted(TextureFileName(name));
         if (steps.Pause.count() > 0) {
             if (steps.Wait)
                 steps.Wait(steps.Pause);

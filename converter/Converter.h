@@ -55,6 +55,8 @@ void ConvertBitmapFile(const QString& folder, const QString& name);
 struct TConvertSteps {
     // Called with each name before its file is read.
     std::function<void(const QString& name)> Converting;
+    // Called with the name of each texture file once it is written.
+    std::function<void(const QString& textureName)> Converted;
     // The rest after each file written; nothing waits when it is zero.
     std::chrono::milliseconds Pause{50};
     // How the rest is taken; without one the thread sleeps.

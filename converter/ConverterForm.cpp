@@ -12,8 +12,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStorageInfo>
-#include <QTimer>
 #include <QTreeView>
 
 #include <algorithm>
@@ -88,20 +88,17 @@ void TForm1::BuildControls() {
     connect(FolderModel, &QFileSystemModel::rowsInserted, this,
             [this](const QModelIndex& parent, int first, int last) {
                 HideOtherFolders(parent, first, last);
+                QueueReveal();
             });
-    // The model reads folders in the background: the path to the current folder can only be
-    // opened, and the current folder scrolled into view, once its folders have been read.
-    connect(FolderModel, &QFileSystemModel::directoryLoaded, this, [this](const QString& path) {
-        const QString loaded = QDir::cleanPath(path);
-        if (Folder == loaded || Folder.startsWith(loaded == "/" ? loaded : loaded + "/")) {
-            DirectoryOutline1->expand(FolderModel->index(loaded));
-            // After the model's sort of the new rows, which it runs from the event loop.
-            QTimer::singleShot(0, DirectoryOutline1, [this] {
-                DirectoryOutline1->scrollTo(DirectoryOutline1->currentIndex(),
-                                            QAbstractItemView::PositionAtCenter);
-            });
-        }
-    });
+    // The model reads folders in the background, in no fixed order, and sorts each after
+    // it: until the user takes the tree over, every change may have moved the current
+    // folder, so it is opened, selected and scrolled into view again.
+    connect(FolderModel, &QFileSystemModel::directoryLoaded, this, [this] { QueueReveal(); });
+    connect(FolderModel, &QFileSystemModel::layoutChanged, this, [this] { QueueReveal(); });
+    connect(DirectoryOutline1->verticalScrollBar(), &QScrollBar::actionTriggered, this,
+            [this] { RevealPending = false; });
+    DirectoryOutline1->installEventFilter(this);
+    DirectoryOutline1->viewport()->installEventFilter(this);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
 }
@@ -144,6 +141,50 @@ void TForm1::HideOtherFolders(const QModelIndex& parent, int first, int last) {
     }
 }
 
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+        RevealPending = false; // the user's own scrolling and choosing win from here on
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::QueueReveal() {
+    if (!RevealPending || RevealQueued)
+        return;
+    RevealQueued = true;
+    // After the view has taken in the change that asked for it.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            RevealQueued = false;
+            if (RevealPending)
+                RevealFolder();
+        },
+        Qt::QueuedConnection);
+}
+
+// The current folder opened down to, selected and in view, as far as the model has read it.
+void TForm1::RevealFolder() {
+    const QModelIndex index = FolderModel->index(Folder);
+    if (!index.isValid())
+        return;
+    for (QModelIndex above = index.parent(); above.isValid(); above = above.parent())
+        DirectoryOutline1->expand(above);
+    DirectoryOutline1->expand(index);
+    if (DirectoryOutline1->currentIndex() != index) {
+        MovingTree = true;
+        DirectoryOutline1->setCurrentIndex(index);
+        MovingTree = false;
+    }
+    DirectoryOutline1->scrollTo(index, QAbstractItemView::PositionAtCenter);
+}
+
 // Moves the tree to folder, opening the folders above it, without listing it.
 void TForm1::ShowFolder(const QString& folder) {
     const QString path = CleanFolder(folder);
@@ -154,15 +195,9 @@ void TForm1::ShowFolder(const QString& folder) {
             DriveComboBox1->setCurrentIndex(item);
         RootTreeAt(driveRoot);
     }
-    const QModelIndex index = FolderModel->index(path);
-    MovingTree = true;
-    for (QModelIndex above = index.parent(); above.isValid(); above = above.parent())
-        DirectoryOutline1->expand(above);
-    DirectoryOutline1->expand(index);
-    DirectoryOutline1->setCurrentIndex(index);
-    DirectoryOutline1->scrollTo(index);
-    MovingTree = false;
     Folder = path;
+    RevealPending = true;
+    RevealFolder();
 }
 
 void TForm1::ChooseFolder(const QString& folder) {

@@ -39,6 +39,9 @@ private:
     void RootTreeAt(const QString& driveRoot);
     void HideOtherFolders(const QModelIndex& parent, int first, int last);
     void ShowFolder(const QString& folder);
+    void QueueReveal();
+    void RevealFolder();
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     void FormCreate();
     void DriveComboBox1Change();
@@ -57,5 +60,7 @@ private:
     QStringList FileList; // the *.bmp names of the folder on show
     QString Folder;
     QString DriveRoot;
-    bool MovingTree = false; // the tree's current folder is being set by the program
+    bool MovingTree = false;    // the tree's current folder is being set by the program
+    bool RevealPending = false; // the tree follows the current folder until the user acts
+    bool RevealQueued = false;
 };

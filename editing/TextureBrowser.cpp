@@ -3,15 +3,12 @@
 
 #include "cg/CgTexture.h"
 #include "cg/FileUtils.h"
+#include "cg/TextureRoots.h"
 #include "scene/BaseObject.h"
 
 #include <algorithm>
 
 namespace {
-QString TexturesRoot(const std::string& startDirectory) {
-    return QString::fromLocal8Bit(startDirectory) + "/textures/";
-}
-
 // The loaded texture for a stored name, or the error that kept it from loading.
 std::unique_ptr<TCGTexture> LoadTexture(const std::string& startDirectory,
                                         const std::string& storedName, std::string& error) {
@@ -33,7 +30,9 @@ void DropNamesWithBackslash(QStringList& names) {
 } // namespace
 
 QStringList TextureCategories(const std::string& startDirectory) {
-    QStringList categories = ListSubfolders(TexturesRoot(startDirectory));
+    QStringList categories;
+    for (const QString& folder : TextureFolders(startDirectory))
+        AddMissingNames(categories, ListSubfolders(folder));
     DropNamesWithBackslash(categories);
     SortWithoutCase(categories);
     return categories;
@@ -41,15 +40,18 @@ QStringList TextureCategories(const std::string& startDirectory) {
 
 TTexturePage LoadTexturePage(const std::string& startDirectory, const QString& category) {
     TTexturePage page;
-    const QString folder = TexturesRoot(startDirectory) + category + "/";
     // Without special files: reading a pipe or a device named *.cgi would never end.
-    page.Files = ListFiles(folder + "*.cgi", faReadOnly | faHidden | faArchive);
+    for (const QString& folder : TextureFolders(startDirectory))
+        AddMissingNames(page.Files,
+                        ListFiles(folder + category + "/*.cgi", faReadOnly | faHidden | faArchive));
     DropNamesWithBackslash(page.Files);
     SortWithoutCase(page.Files);
     for (const QString& file : page.Files) {
         TCGTexture texture;
         try {
-            texture.LoadFromFile((folder + file).toLocal8Bit().toStdString());
+            const QString relative = "textures/" + category + "/" + file;
+            texture.LoadFromFile(
+                FindInTextureRoots(startDirectory, relative.toLocal8Bit().toStdString()));
             page.Thumbnails.push_back(texture.ToBitmap().scaled(
                 ThumbSize, ThumbSize, Qt::IgnoreAspectRatio, Qt::FastTransformation));
             page.Sizes.push_back({texture.Width(), texture.Height()});

@@ -15,11 +15,13 @@
 constexpr int ThumbCellWidth = 80, ThumbCellHeight = 85;
 constexpr int ThumbSize = 64;
 
-// The category folders under StartDirectory/textures, sorted without regard to case. Here
-// and in a page, a name holding '\' is left out: the stored name could not find it again.
+// The category folders under the textures/ folder of every texture root (the start folder,
+// then the starter library), each name once, sorted without regard to case. Here and in a
+// page, a name holding '\' is left out: the stored name could not find it again.
 QStringList TextureCategories(const std::string& startDirectory);
 
-// One category's textures: the *.cgi files, sorted, each with its 64 x 64 thumbnail and
+// One category's textures: the *.cgi files of the category in every root, each name once
+// and read from the first root that holds it, sorted, each with its 64 x 64 thumbnail and
 // its size after the power-of-two rounding. A file that cannot be read keeps a null
 // thumbnail and its error, once; the others still load.
 struct TTexturePage {

@@ -3,6 +3,7 @@
 
 #include "cg/CgTexture.h"
 #include "cg/FileUtils.h"
+#include "cg/TextureRoots.h"
 
 #include <istream>
 #include <random>
@@ -63,7 +64,7 @@ void TBaseObject::LoadFromStream(std::istream& in, const std::string& startDirec
 }
 
 std::string TextureFilePath(const std::string& startDirectory, const std::string& textureName) {
-    return startDirectory + "/" + NativePath(textureName);
+    return FindInTextureRoots(startDirectory, NativePath(textureName));
 }
 
 void TBaseObject::DrawGeometry() {}

@@ -61,7 +61,7 @@ protected:
 // Seeds the generator of new objects' random colours (once, from the clock, at start).
 void SeedObjectColours(unsigned seed);
 
-// The file of a stored texture name ("textures\Wood\oak.cgi"), relative to the start
-// folder: the start folder as it is, then the name with its backslashes as separators. A
-// backslash in the start folder's own name is part of that name.
+// The file of a stored texture name ("textures\Wood\oak.cgi"): the name with its
+// backslashes as separators, under the first texture root that holds it (the start folder
+// as it is, then the starter library). A backslash in a root's own name is part of it.
 std::string TextureFilePath(const std::string& startDirectory, const std::string& textureName);

@@ -6,14 +6,18 @@
 
 #include "BmpBuilder.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -102,6 +106,65 @@ private slots:
         auto* tree = Find<QTreeView>("DirectoryOutline1");
         auto* model = static_cast<QFileSystemModel*>(tree->model());
         QCOMPARE(Canonical(model->filePath(tree->currentIndex())), Canonical(Dir->path()));
+    }
+
+    // The start folder lies deep down among many folders. The model reads and sorts them in
+    // the background, in no fixed order: whenever it changes while the folder is out of
+    // sight (here: the tree at its top when a new sort comes), the tree opens, selects and
+    // shows the folder again, until the user scrolls it himself.
+    void theStartFolderIsShownWhateverTheModelDoesAfterIt() {
+        // Beside the test program: a quieter place than the shared temporary folder, whose
+        // changes the model would follow.
+        QTemporaryDir here(QDir::currentPath() + "/tree-XXXXXX");
+        QDir root(here.path());
+        for (int i = 0; i < 30; ++i) {
+            QVERIFY(root.mkpath(QString("a%1").arg(i, 2, 10, QChar('0'))));
+            QVERIFY(root.mkpath(QString("a17/b%1").arg(i, 2, 10, QChar('0'))));
+        }
+        const QString start = root.filePath("a17/b23");
+        Form = std::make_unique<TForm1>(*Prompter, start);
+        auto* tree = Find<QTreeView>("DirectoryOutline1");
+        auto* model = static_cast<QFileSystemModel*>(tree->model());
+        // The folders are read in the background and reported from the event loop only.
+        QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+        auto shown = [&] {
+            const QModelIndex index = model->index(start);
+            for (QModelIndex above = index.parent(); above.isValid(); above = above.parent())
+                if (!tree->isExpanded(above))
+                    return false;
+            return tree->currentIndex() == index &&
+                   tree->viewport()->rect().contains(tree->visualRect(index));
+        };
+        auto allLoaded = [&] {
+            QStringList paths;
+            for (const QList<QVariant>& signal : loaded)
+                paths << QDir::cleanPath(signal[0].toString());
+            for (QModelIndex above = model->index(start); above.isValid(); above = above.parent())
+                if (!paths.contains(QDir::cleanPath(model->filePath(above))))
+                    return false;
+            return true;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(allLoaded() && model->index(start).row() == 23 &&
+                                     model->index(root.filePath("a17")).row() == 17 && shown(),
+                                 20000);
+        QCOMPARE(Status(), QString("No files found to convert"));
+
+        tree->scrollToTop();
+        QVERIFY(!shown());
+        model->sort(0, Qt::DescendingOrder);
+        QTRY_VERIFY_WITH_TIMEOUT(shown(), 20000);
+
+        // The user's own scrolling wins from then on.
+        QWheelEvent wheel(QPointF(20, 20), tree->viewport()->mapToGlobal(QPointF(20, 20)), QPoint(),
+                          QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(tree->viewport(), &wheel);
+        tree->scrollToTop();
+        model->sort(0, Qt::AscendingOrder);
+        QCoreApplication::processEvents();
+        QCOMPARE(tree->verticalScrollBar()->value(), 0);
+        Form.reset();
     }
 
     void aFolderChosenInTheTreeIsListed() {

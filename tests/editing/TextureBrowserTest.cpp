@@ -1,9 +1,10 @@
 // The texture browser's rules over a textures folder built by the test: categories, a
 // page with a file that cannot be read, the grid geometry and hit test, captions, and
-// assigning a texture to one object or to all.
+// assigning a texture to one object or to all, and the starter library as a second root.
 #include "editing/TextureBrowser.h"
 
 #include "cg/CgTexture.h"
+#include "cg/TextureRoots.h"
 #include "scene/BaseObject.h"
 #include "scene/ObjectTypes.h"
 
@@ -182,6 +183,61 @@ TEST_F(TextureBrowserTest, AssignAllTexturesEveryObjectAndKeepsTheSelection) {
         EXPECT_EQ(o.Texture->GetPixel(5, 5), 0xFF0000FFu) << i;
     }
     EXPECT_NE(State.Objects[1]->Texture.get(), State.Objects[2]->Texture.get());
+}
+
+// The installed starter library is searched after the start folder: categories and files of
+// both are listed together, and a name present in both is taken from the start folder.
+class StarterLibraryTest : public TextureBrowserTest {
+protected:
+    void SetUp() override {
+        TextureBrowserTest::SetUp();
+        ASSERT_TRUE(Library.isValid());
+        for (const char* category : {"Wood", "Metal"})
+            QDir(Library.path()).mkpath(QString("textures/") + category);
+        const QString library = Library.path() + "/textures/";
+        WriteCgi(library + "Wood/oak.cgi", 64, 64, 0xFF111111); // hidden by the start folder's
+        WriteCgi(library + "Wood/maple.cgi", 64, 64, 0xFF222222);
+        WriteCgi(library + "Metal/iron.cgi", 64, 64, 0xFF333333);
+        SetStarterLibraryFolder(Library.path().toStdString());
+    }
+    void TearDown() override { SetStarterLibraryFolder({}); }
+
+    QTemporaryDir Library;
+};
+
+TEST_F(StarterLibraryTest, ListsBothRootsAndTakesEachNameFromTheFirstThatHoldsIt) {
+    EXPECT_EQ(TextureCategories(State.StartDirectory),
+              QStringList({"brick", "Metal", "Stone", "Wood"}));
+
+    const TTexturePage wood = LoadTexturePage(State.StartDirectory, "Wood");
+    ASSERT_EQ(wood.Files,
+              QStringList({"Ash.cgi", "broken.cgi", "maple.cgi", "oak.cgi", "pine.cgi"}));
+    EXPECT_EQ(QColor(wood.Thumbnails[2].pixel(5, 5)), QColor(0x22, 0x22, 0x22));
+    EXPECT_EQ(QColor(wood.Thumbnails[3].pixel(5, 5)), QColor(0xC0, 0x40, 0x20))
+        << "oak.cgi of the start folder, not the library's";
+    const TTexturePage metal = LoadTexturePage(State.StartDirectory, "Metal");
+    ASSERT_EQ(metal.Files, QStringList({"iron.cgi"}));
+    EXPECT_EQ(QColor(metal.Thumbnails[0].pixel(5, 5)), QColor(0x33, 0x33, 0x33));
+
+    // A stored path opens from the first root that holds it; one that neither holds names
+    // the start folder's file.
+    const std::string start = State.StartDirectory, library = Library.path().toStdString();
+    EXPECT_EQ(TextureFilePath(start, "textures\\Wood\\oak.cgi"), start + "/textures/Wood/oak.cgi");
+    EXPECT_EQ(TextureFilePath(start, "textures\\Metal\\iron.cgi"),
+              library + "/textures/Metal/iron.cgi");
+    EXPECT_EQ(TextureFilePath(start, "textures\\Metal\\gold.cgi"),
+              start + "/textures/Metal/gold.cgi");
+
+    EXPECT_FALSE(AssignTexture(State, "textures\\Metal\\iron.cgi"));
+    EXPECT_EQ(State.Objects[2]->Data.TextureName, "textures\\Metal\\iron.cgi");
+    ASSERT_TRUE(State.Objects[2]->Texture);
+    EXPECT_EQ(State.Objects[2]->Texture->GetPixel(0, 0), 0xFF333333u);
+}
+
+TEST_F(StarterLibraryTest, StartingInTheLibraryListsItOnce) {
+    State.StartDirectory = Library.path().toStdString() + "/";
+    EXPECT_EQ(TextureCategories(State.StartDirectory), QStringList({"Metal", "Wood"}));
+    EXPECT_EQ(TextureRoots(State.StartDirectory).size(), 1u);
 }
 
 } // namespace

@@ -1,0 +1,42 @@
+# cmake --install: the two programs, their launchers, icons, the scene file type, the
+# AppStream metainfo, the man pages and the starter textures, under any prefix; and the
+# Debian package of the same tree (cpack -G DEB).
+include(GNUInstallDirs)
+
+install(TARGETS tessarine pixmill RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+set(TESS_DATA ${PROJECT_SOURCE_DIR}/data)
+install(FILES ${TESS_DATA}/org.tessarine.Tessarine.desktop ${TESS_DATA}/org.tessarine.Pixmill.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${TESS_DATA}/tessarine.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
+install(DIRECTORY ${TESS_ICON_THEME} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+foreach(id org.tessarine.Tessarine org.tessarine.Pixmill)
+    configure_file(${TESS_DATA}/${id}.metainfo.xml ${CMAKE_BINARY_DIR}/data/${id}.metainfo.xml @ONLY)
+    install(FILES ${CMAKE_BINARY_DIR}/data/${id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+endforeach()
+foreach(page tessarine pixmill)
+    configure_file(${TESS_DATA}/${page}.1 ${CMAKE_BINARY_DIR}/data/${page}.1 @ONLY)
+    install(FILES ${CMAKE_BINARY_DIR}/data/${page}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endforeach()
+# Found by Tessarine beside itself, ../share/tessarine/textures.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/textures DESTINATION ${CMAKE_INSTALL_DATADIR}/tessarine
+        FILES_MATCHING PATTERN "*.cgi")
+
+set(CPACK_PACKAGE_NAME tessarine)
+set(CPACK_PACKAGE_VENDOR "Tessarine")
+set(CPACK_PACKAGE_CONTACT "Tessarine developers <tessarine@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "3D modeller for game objects built from solid primitives")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Tessarine builds the objects of a life-simulation game out of cubes, spheres, cones \
+and other solid primitives and saves them as scene files. Pixmill, its companion, turns a \
+folder of bitmaps into textures for Tessarine's texture browser. A starter library of \
+textures comes with them.")
+# An OpenGL driver: Mesa's, with its software renderer, where the desktop has none other.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1-mesa-dri")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY tessarine)
+set(CPACK_GENERATOR DEB)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_STRIP_FILES ON)
+include(CPack)

@@ -1,0 +1,140 @@
+// Both programs' command line, run as a shell would run them and with no display at all:
+// help, version, usage mistakes, and pixmill --convert on good, broken and empty folders
+// (exit status, the lines printed, the files written).
+#include "converter/BmpBuilder.h"
+
+#include "support/DesktopDriver.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+struct TRun {
+    int Status = -1;
+    QStringList Out; // standard output, line by line
+    QString Err;
+};
+
+TRun Run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    QProcessEnvironment env = DesktopDriver::ProgramEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(name);
+    process.setProcessEnvironment(env);
+    process.start(program, arguments);
+    TRun run;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    run.Status = process.exitCode();
+    run.Out =
+        QString::fromLocal8Bit(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    run.Err = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+uint32_t Grey(int, int) {
+    return 0x808080;
+}
+} // namespace
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void helpVersionAndMistakesNeedNoDisplay_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("firstOutLine");
+        QTest::addColumn<QString>("errStart");
+        const QString tessarine = TESSARINE_BINARY, pixmill = PIXMILL_BINARY;
+        const QString version = TESS_VERSION;
+        QTest::newRow("tessarine --help")
+            << tessarine << QStringList{"--help"} << 0 << "Usage: tessarine [options] [FILE.cgs]"
+            << "";
+        QTest::newRow("tessarine --version")
+            << tessarine << QStringList{"--version"} << 0 << "tessarine " + version << "";
+        QTest::newRow("tessarine unknown option")
+            << tessarine << QStringList{"--frobnicate"} << 2 << ""
+            << "tessarine: Unknown option 'frobnicate'.\nUsage: tessarine";
+        QTest::newRow("tessarine two files")
+            << tessarine << QStringList{"a.cgs", "b.cgs"} << 2 << ""
+            << "tessarine: too many arguments.\nUsage: tessarine";
+        QTest::newRow("pixmill --help")
+            << pixmill << QStringList{"--help"} << 0 << "Usage: pixmill [options] [FOLDER]"
+            << "";
+        QTest::newRow("pixmill -v")
+            << pixmill << QStringList{"-v"} << 0 << "pixmill " + version << "";
+        QTest::newRow("pixmill unknown option") << pixmill << QStringList{"-x"} << 2 << ""
+                                                << "pixmill: Unknown option 'x'.\nUsage:";
+        QTest::newRow("pixmill --convert without its folder")
+            << pixmill << QStringList{"--convert"} << 2 << ""
+            << "pixmill: Missing value after '--convert'.";
+        QTest::newRow("pixmill --convert and another folder")
+            << pixmill << QStringList{"--convert", ".", "other"} << 2 << ""
+            << "pixmill: --convert takes one folder.";
+        QTest::newRow("pixmill on a missing folder")
+            << pixmill << QStringList{"/no/such/folder"} << 1 << ""
+            << "pixmill: /no/such/folder is not a folder";
+    }
+    void helpVersionAndMistakesNeedNoDisplay() {
+        QFETCH(QString, program);
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, firstOutLine);
+        QFETCH(QString, errStart);
+        const TRun run = Run(program, arguments);
+        QCOMPARE(run.Status, status);
+        QCOMPARE(run.Out.value(0), firstOutLine);
+        if (errStart.isEmpty())
+            QCOMPARE(run.Err, QString());
+        else
+            QVERIFY2(run.Err.startsWith(errStart), qPrintable(run.Err));
+    }
+
+    void convertWritesEachTextureAndTheCount() {
+        QTemporaryDir dir;
+        const QDir folder(dir.path());
+        QVERIFY(bmp::WriteFile(folder.filePath("b.bmp"), bmp::Picture24(8, 8, Grey)));
+        QVERIFY(bmp::WriteFile(folder.filePath("A.bmp"), bmp::Picture24(200, 100, Grey)));
+        QVERIFY(folder.mkdir("empty"));
+
+        TRun run = Run(PIXMILL_BINARY, {"--convert", dir.path()});
+        QCOMPARE(run.Status, 0);
+        QCOMPARE(run.Out, (QStringList{folder.filePath("A.cgi"), folder.filePath("b.cgi"),
+                                       "2 files converted"}));
+        QCOMPARE(run.Err, QString());
+        QCOMPARE(QFileInfo(folder.filePath("A.cgi")).size(), 16512);
+        QCOMPARE(QFileInfo(folder.filePath("b.cgi")).size(), 16512);
+
+        run = Run(PIXMILL_BINARY, {"--convert", folder.filePath("empty")});
+        QCOMPARE(run.Status, 0);
+        QCOMPARE(run.Out, QStringList{"0 files converted"});
+        QCOMPARE(QDir(folder.filePath("empty")).entryList(QDir::Files), QStringList());
+    }
+
+    void aBrokenBitmapStopsTheRunWithItsNameOnStandardError() {
+        QTemporaryDir dir;
+        const QDir folder(dir.path());
+        QVERIFY(bmp::WriteFile(folder.filePath("A.bmp"), bmp::Picture24(8, 8, Grey)));
+        QVERIFY(bmp::WriteFile(folder.filePath("a2.bmp"), {'B', 'M', 0, 0}));
+        QVERIFY(bmp::WriteFile(folder.filePath("b.bmp"), bmp::Picture24(8, 8, Grey)));
+
+        const TRun run = Run(PIXMILL_BINARY, {"--convert", dir.path()});
+        QCOMPARE(run.Status, 1);
+        QCOMPARE(run.Out, QStringList{folder.filePath("A.cgi")});
+        QVERIFY2(run.Err.startsWith("pixmill: Cannot convert a2.bmp: "), qPrintable(run.Err));
+        QVERIFY(QFile::exists(folder.filePath("A.cgi")));
+        QVERIFY(!QFile::exists(folder.filePath("a2.cgi")));
+        QVERIFY(!QFile::exists(folder.filePath("b.cgi")));
+    }
+};
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "CommandLineTest.moc"

@@ -1,0 +1,41 @@
+// TGeometryCache: an object's geometry compiled into display lists of the current GL
+// context and replayed, instead of computed again every frame, with the box that holds it.
+#pragma once
+
+#include "cg/GlName.h"
+#include "scene/GeometryBounds.h"
+
+#include <cstdint>
+#include <vector>
+
+class TBaseObject;
+
+enum class TGeometryStyle {
+    Solid, // the primitive's own calls
+    Edges, // the same, drawn as outlines by the caller's polygon mode
+};
+
+class TGeometryCache {
+public:
+    // Replays the object's geometry in the style, compiling it first when there is no list
+    // in the current context, when the object is Changed (cleared here) or when its
+    // ShapeKey differs from the one compiled; measures the box along with it. Without a
+    // current context it draws directly. Like DrawGeometry, it leaves the matrix as the
+    // primitive leaves it. For render mode only: Mesa's selection mode cannot replay some
+    // lists (a fan after two quad strips crashes it).
+    void Draw(TBaseObject& object, TGeometryStyle style);
+
+    // The box measured for the object's current shape; not Known before a Draw of it.
+    TGeometryBounds Bounds(const TBaseObject& object) const;
+
+private:
+    struct TList {
+        TGlName Name{TGlNameKind::List};
+        std::vector<uint8_t> Shape;
+    };
+    TList& ListFor(TGeometryStyle style) { return style == TGeometryStyle::Solid ? Solid : Edges; }
+
+    TList Solid, Edges;
+    TGeometryBounds Box;
+    std::vector<uint8_t> BoxShape;
+};

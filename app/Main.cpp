@@ -1,6 +1,7 @@
 // Tessarine's program body: the application, the main window, the message loop.
 #include "app/MainForm.h"
 #include "app/QtPrompter.h"
+#include "app/render/RendererMemory.h"
 #include "app/WindowPlacement.h"
 
 #include <GL/freeglut.h>
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 
 int main(int argc, char** argv) {
+    KeepRendererMemory();
     // freeglut's solid shapes end the process unless glutInit ran once.
     glutInit(&argc, argv);
     QApplication app(argc, argv);

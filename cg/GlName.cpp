@@ -13,9 +13,11 @@ struct TReleased {
     QPointer<QOpenGLContext> Context;
 };
 
+// Never destroyed: objects held in statics release their names at exit, after any
+// function-local static made later than them would be gone.
 std::vector<TReleased>& ReleasedNames() {
-    static std::vector<TReleased> released;
-    return released;
+    static auto* released = new std::vector<TReleased>;
+    return *released;
 }
 
 int& LiveCount() {

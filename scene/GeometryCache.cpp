@@ -4,11 +4,18 @@
 #include "scene/BaseObject.h"
 
 void TGeometryCache::Draw(TBaseObject& object, TGeometryStyle style) {
+    // Selection and feedback passes draw directly: Mesa cannot replay some lists there,
+    // and measuring would end the caller's pass.
+    GLint renderMode = GL_RENDER;
+    glGetIntegerv(GL_RENDER_MODE, &renderMode);
+    if (renderMode != GL_RENDER) {
+        object.DrawGeometry();
+        return;
+    }
+    // The box belongs to the shape, which Changed alone (a new size) does not alter.
     if (object.Changed) {
         Solid.Name.Release();
         Edges.Name.Release();
-        BoxShape.clear();
-        Box = {};
         object.Changed = false;
     }
     TList& list = ListFor(style);
@@ -20,7 +27,7 @@ void TGeometryCache::Draw(TBaseObject& object, TGeometryStyle style) {
             object.DrawGeometry();
             return;
         }
-        if (!Box.Known || shape != BoxShape) {
+        if (shape != BoxShape) {
             Box = MeasureGeometry(object);
             BoxShape = shape;
         }
@@ -33,7 +40,7 @@ void TGeometryCache::Draw(TBaseObject& object, TGeometryStyle style) {
 }
 
 TGeometryBounds TGeometryCache::Bounds(const TBaseObject& object) const {
-    if (object.Changed || !Box.Known || object.ShapeKey() != BoxShape)
+    if (!Box.Known || object.ShapeKey() != BoxShape)
         return {};
     return Box;
 }

@@ -19,10 +19,10 @@ class TGeometryCache {
 public:
     // Replays the object's geometry in the style, compiling it first when there is no list
     // in the current context, when the object is Changed (cleared here) or when its
-    // ShapeKey differs from the one compiled; measures the box along with it. Without a
-    // current context it draws directly. Like DrawGeometry, it leaves the matrix as the
-    // primitive leaves it. For render mode only: Mesa's selection mode cannot replay some
-    // lists (a fan after two quad strips crashes it).
+    // ShapeKey differs from the one compiled; measures the box of a new shape along with
+    // it. Without a current context, and in selection or feedback mode, it draws directly:
+    // Mesa's selection mode crashes replaying some lists (a fan after two quad strips).
+    // Like DrawGeometry, it leaves the matrix as the primitive leaves it.
     void Draw(TBaseObject& object, TGeometryStyle style);
 
     // The box measured for the object's current shape; not Known before a Draw of it.

@@ -216,10 +216,7 @@ void DrawObject(const TEditorState& state, TBaseObject& obj, GLenum mode, int na
         glLoadName(GLuint(name));
     }
     BeginBody(state, obj, mode);
-    if (mode == GL_SELECT)
-        obj.DrawGeometry();
-    else
-        obj.DrawCachedGeometry(IsWireframe(state) ? TGeometryStyle::Edges : TGeometryStyle::Solid);
+    obj.DrawCachedGeometry(IsWireframe(state) ? TGeometryStyle::Edges : TGeometryStyle::Solid);
     if (DrawsTexture(state, obj, mode))
         DisableTexturing();
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);

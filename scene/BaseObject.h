@@ -30,9 +30,7 @@ public:
     // Emits the primitive in the object's unit space; needs a current GL context.
     virtual void DrawGeometry();
     // DrawGeometry replayed from the object's cache (see TGeometryCache).
-    void DrawCachedGeometry(TGeometryStyle style = TGeometryStyle::Solid) {
-        Cache.Draw(*this, style);
-    }
+    void DrawCachedGeometry() { Cache.Draw(*this); }
     TGeometryBounds GeometryBounds() const { return Cache.Bounds(*this); }
     // What shapes the geometry besides Changed: the texture tiling and the extension.
     std::vector<uint8_t> ShapeKey() const;

@@ -1,9 +1,9 @@
-// TGeometryCache: display lists of an object's geometry, compiled when stale.
+// TGeometryCache: the display list of an object's geometry, compiled when stale.
 #include "scene/GeometryCache.h"
 
 #include "scene/BaseObject.h"
 
-void TGeometryCache::Draw(TBaseObject& object, TGeometryStyle style) {
+void TGeometryCache::Draw(TBaseObject& object) {
     // Selection and feedback passes draw directly: Mesa cannot replay some lists there,
     // and measuring would end the caller's pass.
     GLint renderMode = GL_RENDER;
@@ -14,15 +14,13 @@ void TGeometryCache::Draw(TBaseObject& object, TGeometryStyle style) {
     }
     // The box belongs to the shape, which Changed alone (a new size) does not alter.
     if (object.Changed) {
-        Solid.Name.Release();
-        Edges.Name.Release();
+        List.Release();
         object.Changed = false;
     }
-    TList& list = ListFor(style);
-    GLuint name = list.Name.Current();
+    GLuint name = List.Current();
     std::vector<uint8_t> shape = object.ShapeKey();
-    if (name == 0 || shape != list.Shape) {
-        name = list.Name.Make();
+    if (name == 0 || shape != ListShape) {
+        name = List.Make();
         if (name == 0) {
             object.DrawGeometry();
             return;
@@ -34,7 +32,7 @@ void TGeometryCache::Draw(TBaseObject& object, TGeometryStyle style) {
         glNewList(name, GL_COMPILE);
         object.DrawGeometry();
         glEndList();
-        list.Shape = std::move(shape);
+        ListShape = std::move(shape);
     }
     glCallList(name);
 }

@@ -1,4 +1,4 @@
-// TGeometryCache: an object's geometry compiled into display lists of the current GL
+// TGeometryCache: an object's geometry compiled into a display list of the current GL
 // context and replayed, instead of computed again every frame, with the box that holds it.
 #pragma once
 
@@ -10,32 +10,23 @@
 
 class TBaseObject;
 
-enum class TGeometryStyle {
-    Solid, // the primitive's own calls
-    Edges, // the same, drawn as outlines by the caller's polygon mode
-};
-
 class TGeometryCache {
 public:
-    // Replays the object's geometry in the style, compiling it first when there is no list
-    // in the current context, when the object is Changed (cleared here) or when its
-    // ShapeKey differs from the one compiled; measures the box of a new shape along with
-    // it. Without a current context, and in selection or feedback mode, it draws directly:
-    // Mesa's selection mode crashes replaying some lists (a fan after two quad strips).
-    // Like DrawGeometry, it leaves the matrix as the primitive leaves it.
-    void Draw(TBaseObject& object, TGeometryStyle style);
+    // Replays the object's geometry, compiling it first when there is no list in the
+    // current context, when the object is Changed (cleared here) or when its ShapeKey
+    // differs from the one compiled; measures the box of a new shape along with it. The
+    // wireframe modes replay the same list under their polygon mode. Without a current
+    // context, and in selection or feedback mode, it draws directly: Mesa's selection mode
+    // crashes replaying some lists (a fan after two quad strips). Like DrawGeometry, it
+    // leaves the matrix as the primitive leaves it.
+    void Draw(TBaseObject& object);
 
     // The box measured for the object's current shape; not Known before a Draw of it.
     TGeometryBounds Bounds(const TBaseObject& object) const;
 
 private:
-    struct TList {
-        TGlName Name{TGlNameKind::List};
-        std::vector<uint8_t> Shape;
-    };
-    TList& ListFor(TGeometryStyle style) { return style == TGeometryStyle::Solid ? Solid : Edges; }
-
-    TList Solid, Edges;
+    TGlName List{TGlNameKind::List};
+    std::vector<uint8_t> ListShape;
     TGeometryBounds Box;
     std::vector<uint8_t> BoxShape;
 };

@@ -47,10 +47,6 @@ bool DrawsTexture(const TEditorState& state, const TBaseObject& obj, GLenum mode
            obj.Texture;
 }
 
-bool IsWireframe(const TEditorState& state) {
-    return state.RenderMode == RenderWireframe || state.RenderMode == RenderLitWireframe;
-}
-
 // Polygon mode, material and texture of the body for the current render mode.
 void BeginBody(const TEditorState& state, TBaseObject& obj, GLenum mode) {
     switch (state.RenderMode) {
@@ -216,7 +212,7 @@ void DrawObject(const TEditorState& state, TBaseObject& obj, GLenum mode, int na
         glLoadName(GLuint(name));
     }
     BeginBody(state, obj, mode);
-    obj.DrawCachedGeometry(IsWireframe(state) ? TGeometryStyle::Edges : TGeometryStyle::Solid);
+    obj.DrawCachedGeometry();
     if (DrawsTexture(state, obj, mode))
         DisableTexturing();
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);

@@ -4,6 +4,7 @@
 #include "app/MainForm.h"
 #include "app/ProgramIcons.h"
 #include "app/QtPrompter.h"
+#include "app/render/RendererMemory.h"
 #include "app/WindowPlacement.h"
 #include "cg/TextureRoots.h"
 
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     if (line.Exit)
         return *line.Exit;
 
+    KeepRendererMemory();
     // freeglut's solid shapes end the process unless glutInit ran once.
     glutInit(&argc, argv);
     QApplication app(argc, argv);

@@ -2,6 +2,7 @@
 #include "BenchScene.h"
 
 #include "app/render/ApplyView.h"
+#include "app/render/RendererMemory.h"
 #include "app/render/RenderScene.h"
 #include "editing/CreateObject.h"
 #include "scene/BaseObject.h"
@@ -11,7 +12,10 @@
 #include <GL/gl.h>
 
 TEditorState& BenchScene(int renderMode, int gridSize) {
-    static GlTestContext context(BenchWidth, BenchHeight);
+    static GlTestContext context = [] {
+        KeepRendererMemory(); // as the program does
+        return GlTestContext(BenchWidth, BenchHeight);
+    }();
     static TEditorState state = [] {
         TEditorState s;
         ResetScene(s);

@@ -1,11 +1,16 @@
-// Editing costs on the 99-object scene at 1024 x 768: a hover pick and one drag step (the
-// pointer-move rule plus the redraw it asks for), each beside one full frame, in every
-// render mode.
+// Frames and editing costs on the 99-object scene at 1024 x 768, in every render mode: the
+// frame from cached geometry beside the immediate one (every primitive computed and every
+// texture uploaded again, as before the cache), a hover pick and one drag step (the
+// pointer-move rule plus the redraw it asks for). Every object is textured, so that the
+// textured mode draws its textures.
 #include "BenchScene.h"
 
 #include "app/render/Picking.h"
 #include "app/render/RenderScene.h"
+#include "cg/CgTexture.h"
 #include "editing/Dragging.h"
+#include "scene/BaseObject.h"
+#include "support/ImmediatePass.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,16 +21,42 @@ void DrawFrame(const TEditorState& state) {
     RenderScene(state, GL_RENDER);
 }
 
+TEditorState& Scene(int renderMode) {
+    TEditorState& state = BenchScene(renderMode, 8);
+    for (int i = 1; i <= state.ObjectCount; ++i) {
+        TBaseObject& object = *state.Objects[i];
+        if (object.Texture)
+            continue;
+        object.Texture = std::make_unique<TCGTexture>();
+        object.Texture->SetWidth(64);
+        object.Texture->SetHeight(64);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                object.Texture->SetPixel(x, y, ((x ^ y) & 8) ? 0xFF3080C0u : 0xFFE0E0E0u);
+        object.Data.Textured = true;
+    }
+    return state;
+}
+
 void BM_Frame(benchmark::State& bench) {
-    const TEditorState& state = BenchScene(int(bench.range(0)), 8);
+    const TEditorState& state = Scene(int(bench.range(0)));
     for (auto _ : bench)
         DrawFrame(state);
+}
+
+void BM_ImmediateFrame(benchmark::State& bench) {
+    const TEditorState& state = Scene(int(bench.range(0)));
+    for (auto _ : bench) {
+        LoadBenchProjection(state);
+        ImmediateRenderScene(state, GL_RENDER);
+    }
 }
 
 // The pointer over the middle of the scene, where objects lie (in the wireframe modes
 // only their edges pick, so there it may find nothing; the pass costs the same).
 void BM_HoverPick(benchmark::State& bench) {
-    const TEditorState& state = BenchScene(int(bench.range(0)), 8);
+    const TEditorState& state = Scene(int(bench.range(0)));
+    DrawFrame(state); // the frame on screen that the pointer moves over
     for (auto _ : bench)
         benchmark::DoNotOptimize(
             PickAt(state, BenchWidth, BenchHeight, BenchWidth / 2.0f, BenchHeight / 2.0f));
@@ -34,7 +65,7 @@ void BM_HoverPick(benchmark::State& bench) {
 // A move drag of the selected object back and forth, one pointer step and one frame per
 // iteration.
 void BM_DragStep(benchmark::State& bench) {
-    TEditorState& state = BenchScene(int(bench.range(0)), 8);
+    TEditorState& state = Scene(int(bench.range(0)));
     const TDragGeometry geometry{BenchWidth + 243, BenchHeight + 80, 243};
     const float x = state.Selected()->XPos();
     state.MovingObject = true;
@@ -62,6 +93,7 @@ void Modes(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(BM_Frame)->Apply(Modes);
+BENCHMARK(BM_ImmediateFrame)->Apply(Modes);
 BENCHMARK(BM_HoverPick)->Apply(Modes);
 BENCHMARK(BM_DragStep)->Apply(Modes);
 

@@ -116,6 +116,7 @@ void BM_DenseObject(benchmark::State& bench) {
     state.Objects[1] = DenseObject(int(bench.range(0)), int32_t(bench.range(1)));
     state.ObjectCount = 1;
     LoadBenchProjection(state);
+    RenderScene(state, GL_RENDER); // compiles the object once, as its first frame does
     for (auto _ : bench)
         RenderScene(state, GL_RENDER);
     bench.SetLabel(TypeName(int(bench.range(0))));

@@ -158,52 +158,58 @@ void TCGImage::FromBitmap(const QImage& bitmap) {
 
 // ---- TCGTexture ----
 
-TCGTexture::TCGTexture() {
-    SetWrapS(true);
-    SetWrapT(true);
-    SetMinLinear(false);
-    SetMagLinear(false);
-    glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GLfloat(GL_MODULATE));
-}
+TCGTexture::TCGTexture() = default;
 
 void TCGTexture::SetWidth(int32_t w) {
     if (w > (1 << 30))
         throw ECGError(CGIndexOutOfBounds);
     TCGImage::SetWidth(int32_t(RoundUpToPowerOfTwo(w)));
+    FStale = true;
 }
 
 void TCGTexture::SetHeight(int32_t h) {
     if (h > (1 << 30))
         throw ECGError(CGIndexOutOfBounds);
     TCGImage::SetHeight(int32_t(RoundUpToPowerOfTwo(h)));
+    FStale = true;
 }
 
 void TCGTexture::SetWrapS(bool repeat) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeat ? GL_REPEAT : GL_CLAMP);
     FWrapS = repeat;
+    FStale = true;
 }
 
 void TCGTexture::SetWrapT(bool repeat) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeat ? GL_REPEAT : GL_CLAMP);
     FWrapT = repeat;
+    FStale = true;
 }
 
 void TCGTexture::SetMinLinear(bool linear) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, linear ? GL_LINEAR : GL_NEAREST);
     FMinLinear = linear;
+    FStale = true;
 }
 
 void TCGTexture::SetMagLinear(bool linear) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
     FMagLinear = linear;
+    FStale = true;
 }
 
 void TCGTexture::Enable() {
-    SetWrapS(FWrapS);
-    SetWrapT(FWrapT);
-    SetMinLinear(FMinLinear);
-    SetMagLinear(FMagLinear);
-    glTexImage2D(GL_TEXTURE_2D, 0, 4, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, Data());
+    GLuint name = FName.Current();
+    if (name == 0) {
+        name = FName.Make();
+        FStale = true;
+    }
+    glBindTexture(GL_TEXTURE_2D, name);
+    if (FStale) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, FWrapS ? GL_REPEAT : GL_CLAMP);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, FWrapT ? GL_REPEAT : GL_CLAMP);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, FMinLinear ? GL_LINEAR : GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, FMagLinear ? GL_LINEAR : GL_NEAREST);
+        glTexImage2D(GL_TEXTURE_2D, 0, 4, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, Data());
+        FStale = name == 0; // without a context nothing was kept
+    }
+    glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GLfloat(GL_MODULATE));
     glEnable(GL_TEXTURE_2D);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "cg/DArrays.h"
+#include "cg/GlName.h"
 
 #include <QImage>
 
@@ -47,7 +48,7 @@ public:
     void SetWidth(int32_t w) override;
     void SetHeight(int32_t h) override;
 
-    // Each setter stores the value and sends it to the current GL context's 2D texture.
+    // Each setter stores the value; the texture object takes it at the next Enable.
     void SetWrapS(bool repeat);
     void SetWrapT(bool repeat);
     void SetMinLinear(bool linear);
@@ -57,7 +58,10 @@ public:
     bool MinLinear() const { return FMinLinear; }
     bool MagLinear() const { return FMagLinear; }
 
-    // Re-applies the four settings, uploads the pixels and turns 2D texturing on.
+    // Binds the texture's own texture object in the current context and turns 2D texturing
+    // on. The pixels and settings are uploaded at the first Enable in a context and again
+    // after a new size, a setting or a load; pixels set one by one after that are not seen
+    // (a changed picture is a new texture). The object goes with the texture.
     void Enable();
 
     // Reads or writes a *.cgi file at a native path: a backslash is part of a name there
@@ -74,6 +78,8 @@ private:
     bool FWrapT = true;
     bool FMinLinear = false;
     bool FMagLinear = false;
+    TGlName FName{TGlNameKind::Texture};
+    bool FStale = true;
 };
 
 // glDisable(GL_TEXTURE_2D): ends the bracket that TCGTexture::Enable opens.

@@ -52,6 +52,21 @@ void TBaseObject::ResetPosition() {
 
 void TBaseObject::SaveToStream(std::ostream& out) const {
     WriteObjectData(out, Data);
+    Extension().WriteTo(out);
+}
+
+TRecordBytes TBaseObject::Extension() const {
+    return TRecordBytes(0);
+}
+
+std::vector<uint8_t> TBaseObject::ShapeKey() const {
+    TRecordBytes tiling(8);
+    tiling.PutInt32(0, Data.HorzTiling);
+    tiling.PutInt32(4, Data.VertTiling);
+    const TRecordBytes ext = Extension();
+    std::vector<uint8_t> key(tiling.Data(), tiling.Data() + tiling.Size());
+    key.insert(key.end(), ext.Data(), ext.Data() + ext.Size());
+    return key;
 }
 
 void TBaseObject::LoadFromStream(std::istream& in, const std::string& startDirectory) {

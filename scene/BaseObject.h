@@ -2,6 +2,8 @@
 // and texture. The primitive classes derive from it and emit their geometry.
 #pragma once
 
+#include "scene/GeometryCache.h"
+#include "scene/RecordBytes.h"
 #include "scene/TessTypes.h"
 
 #include <iosfwd>
@@ -18,12 +20,20 @@ public:
     TBaseObject& operator=(const TBaseObject&) = delete;
 
     virtual void ResetPosition();
-    virtual void SaveToStream(std::ostream& out) const;
+    // The record, then the class's extension.
+    void SaveToStream(std::ostream& out) const;
+    // The extension record that follows the 880 bytes; empty for the classes without one.
+    virtual TRecordBytes Extension() const;
     // Reads the record and, when it is textured, loads its texture from
     // TextureFilePath(startDirectory, TextureName). Throws the texture's load error.
     virtual void LoadFromStream(std::istream& in, const std::string& startDirectory);
     // Emits the primitive in the object's unit space; needs a current GL context.
     virtual void DrawGeometry();
+    // DrawGeometry replayed from the object's cache (see TGeometryCache).
+    void DrawCachedGeometry() { Cache.Draw(*this); }
+    TGeometryBounds GeometryBounds() const { return Cache.Bounds(*this); }
+    // What shapes the geometry besides Changed: the texture tiling and the extension.
+    std::vector<uint8_t> ShapeKey() const;
 
     // Moves the stream back by one record, to read it again with the right class.
     static void RewindRecord(std::istream& in);
@@ -52,6 +62,9 @@ public:
     bool Changed = true;
     // Present exactly when a texture has been loaded for this object.
     std::unique_ptr<TCGTexture> Texture;
+
+private:
+    TGeometryCache Cache;
 
 protected:
     // For the primitive constructors: HomePosition := (x, y, z, 1), then Position := it.

@@ -15,12 +15,11 @@ TCone::TCone() {
     PlaceAtHome(8, 8, 0);
 }
 
-void TCone::SaveToStream(std::ostream& out) const {
-    TBaseObject::SaveToStream(out);
+TRecordBytes TCone::Extension() const {
     TRecordBytes ext(ExtensionSize);
     PutSharedFields(ext);
     ext.PutUInt8(OffSections, Sections);
-    ext.WriteTo(out);
+    return ext;
 }
 
 void TCone::LoadFromStream(std::istream& in, const std::string& startDirectory) {

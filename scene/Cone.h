@@ -10,7 +10,7 @@ public:
     static constexpr uint8_t BottomSection = 2;
 
     TCone();
-    void SaveToStream(std::ostream& out) const override;
+    TRecordBytes Extension() const override;
     void LoadFromStream(std::istream& in, const std::string& startDirectory) override;
     void DrawGeometry() override;
 

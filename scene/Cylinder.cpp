@@ -18,13 +18,12 @@ TCylinder::TCylinder() {
     PlaceAtHome(8, 8, 0);
 }
 
-void TCylinder::SaveToStream(std::ostream& out) const {
-    TBaseObject::SaveToStream(out);
+TRecordBytes TCylinder::Extension() const {
     TRecordBytes ext(ExtensionSize);
     PutSharedFields(ext);
     ext.PutUInt8(OffSections, Sections);
     ext.PutSingle(OffTopRadius, TopRadius);
-    ext.WriteTo(out);
+    return ext;
 }
 
 void TCylinder::LoadFromStream(std::istream& in, const std::string& startDirectory) {

@@ -11,7 +11,7 @@ public:
     static constexpr uint8_t TopSection = 4;
 
     TCylinder();
-    void SaveToStream(std::ostream& out) const override;
+    TRecordBytes Extension() const override;
     void LoadFromStream(std::istream& in, const std::string& startDirectory) override;
     void DrawGeometry() override;
 

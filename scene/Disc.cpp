@@ -25,8 +25,7 @@ TDisk::TDisk() {
     PlaceAtHome(8, 8, 0);
 }
 
-void TDisk::SaveToStream(std::ostream& out) const {
-    TBaseObject::SaveToStream(out);
+TRecordBytes TDisk::Extension() const {
     TRecordBytes ext(ExtensionSize);
     ext.PutSingle(OffOuterRadius, OuterRadius);
     ext.PutSingle(OffInnerRadius, InnerRadius);
@@ -34,7 +33,7 @@ void TDisk::SaveToStream(std::ostream& out) const {
     ext.PutInt32(OffLoops, Loops);
     ext.PutSingle(OffStartAngle, StartAngle);
     ext.PutSingle(OffSweepAngle, SweepAngle);
-    ext.WriteTo(out);
+    return ext;
 }
 
 void TDisk::LoadFromStream(std::istream& in, const std::string& startDirectory) {

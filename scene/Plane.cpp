@@ -23,8 +23,7 @@ TPlane::TPlane() {
     Data.ObjectType = TypePlane;
 }
 
-void TPlane::SaveToStream(std::ostream& out) const {
-    TBaseObject::SaveToStream(out);
+TRecordBytes TPlane::Extension() const {
     TRecordBytes ext(ExtensionSize);
     ext.PutSingle(OffPlaneWidth, PlaneWidth);
     ext.PutSingle(OffPlaneHeight, PlaneHeight);
@@ -32,7 +31,7 @@ void TPlane::SaveToStream(std::ostream& out) const {
     ext.PutSingle(OffTexOffsetS, TexOffsetS);
     ext.PutInt32(OffTexRepeatT, TexRepeatT);
     ext.PutSingle(OffTexOffsetT, TexOffsetT);
-    ext.WriteTo(out);
+    return ext;
 }
 
 void TPlane::LoadFromStream(std::istream& in, const std::string& startDirectory) {

@@ -53,8 +53,7 @@ TSphere::TSphere() {
     PlaceAtHome(8, 8, 8);
 }
 
-void TSphere::SaveToStream(std::ostream& out) const {
-    TBaseObject::SaveToStream(out);
+TRecordBytes TSphere::Extension() const {
     TRecordBytes packed(PackedNarrowFields);
     packed.PutInt8(0, TopAngle);
     packed.PutInt8(1, BottomAngle);
@@ -70,7 +69,7 @@ void TSphere::SaveToStream(std::ostream& out) const {
     for (int slot = 0; slot < 6; ++slot)
         for (int i = 0; i < 4; ++i)
             ext.PutUInt8(SlotTopAngle + 4 * slot + i, packed.Data()[PackedOffset[slot] + i]);
-    ext.WriteTo(out);
+    return ext;
 }
 
 void TSphere::LoadFromStream(std::istream& in, const std::string& startDirectory) {

@@ -10,7 +10,7 @@ public:
     static constexpr int ExtensionSize = 36;
 
     TSphere();
-    void SaveToStream(std::ostream& out) const override;
+    TRecordBytes Extension() const override;
     void LoadFromStream(std::istream& in, const std::string& startDirectory) override;
     // Winds front faces clockwise while drawing and leaves the matrix scaled by Radius.
     void DrawGeometry() override;

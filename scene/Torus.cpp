@@ -20,14 +20,13 @@ TTorus::TTorus() {
     PlaceAtHome(8, 8, 0);
 }
 
-void TTorus::SaveToStream(std::ostream& out) const {
-    TBaseObject::SaveToStream(out);
+TRecordBytes TTorus::Extension() const {
     TRecordBytes ext(ExtensionSize);
     ext.PutInt32(OffRings, Rings);
     ext.PutInt32(OffSides, Sides);
     ext.PutSingle(OffMinorRadius, MinorRadius);
     ext.PutSingle(OffMajorRadius, MajorRadius);
-    ext.WriteTo(out);
+    return ext;
 }
 
 void TTorus::LoadFromStream(std::istream& in, const std::string& startDirectory) {

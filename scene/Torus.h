@@ -10,7 +10,7 @@ public:
     static constexpr int ExtensionSize = 16;
 
     TTorus();
-    void SaveToStream(std::ostream& out) const override;
+    TRecordBytes Extension() const override;
     void LoadFromStream(std::istream& in, const std::string& startDirectory) override;
     void DrawGeometry() override;
 

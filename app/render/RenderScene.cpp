@@ -1,6 +1,8 @@
 #include "app/render/RenderScene.h"
 
 #include "cg/CgTexture.h"
+#include "cg/GlName.h"
+#include "scene/BaseObject.h"
 
 #include <GL/freeglut.h>
 
@@ -39,12 +41,14 @@ void ApplyObjectTransform(const TBaseObject& obj) {
     glScalef(d.Size.x, d.Size.y, d.Size.z);
 }
 
-bool DrawsTexture(const TEditorState& state, const TBaseObject& obj) {
-    return state.RenderMode == RenderTextured && obj.Data.Textured && obj.Texture;
+// A selection pass writes no pixels: it never textures.
+bool DrawsTexture(const TEditorState& state, const TBaseObject& obj, GLenum mode) {
+    return mode == GL_RENDER && state.RenderMode == RenderTextured && obj.Data.Textured &&
+           obj.Texture;
 }
 
 // Polygon mode, material and texture of the body for the current render mode.
-void BeginBody(const TEditorState& state, TBaseObject& obj) {
+void BeginBody(const TEditorState& state, TBaseObject& obj, GLenum mode) {
     switch (state.RenderMode) {
     case RenderWireframe:
         glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
@@ -55,10 +59,48 @@ void BeginBody(const TEditorState& state, TBaseObject& obj) {
         break;
     default:
         glPolygonMode(GL_FRONT, GL_FILL);
-        if (DrawsTexture(state, obj))
+        if (DrawsTexture(state, obj, mode))
             obj.Texture->Enable();
         break;
     }
+}
+
+// Whether the object's box lies wholly beyond one side of the clip volume, under the
+// matrices loaded now: in a selection pass with the pick region's projection, its
+// geometry cannot hit. The box is widened a little so that rounding never hides a hit.
+bool OutsideClipVolume(const TGeometryBounds& box) {
+    if (!box.Known)
+        return false;
+    for (int i = 0; i < 3; ++i)
+        if (!(box.Min[i] <= box.Max[i]))
+            return true; // the object draws nothing
+    float p[16], m[16];
+    glGetFloatv(GL_PROJECTION_MATRIX, p);
+    glGetFloatv(GL_MODELVIEW_MATRIX, m);
+    float lo[3], hi[3];
+    for (int i = 0; i < 3; ++i) {
+        const float pad = (box.Max[i] - box.Min[i]) * 0.01f + 0.001f;
+        lo[i] = box.Min[i] - pad;
+        hi[i] = box.Max[i] + pad;
+    }
+    int outside[6] = {};
+    for (int c = 0; c < 8; ++c) {
+        const float v[4] = {(c & 1) ? hi[0] : lo[0], (c & 2) ? hi[1] : lo[1],
+                            (c & 4) ? hi[2] : lo[2], 1};
+        float eye[4], clip[4];
+        for (int r = 0; r < 4; ++r)
+            eye[r] = m[r] * v[0] + m[4 + r] * v[1] + m[8 + r] * v[2] + m[12 + r] * v[3];
+        for (int r = 0; r < 4; ++r)
+            clip[r] = p[r] * eye[0] + p[4 + r] * eye[1] + p[8 + r] * eye[2] + p[12 + r] * eye[3];
+        for (int a = 0; a < 3; ++a) {
+            outside[2 * a] += clip[a] > clip[3];
+            outside[2 * a + 1] += clip[a] < -clip[3];
+        }
+    }
+    for (int k : outside)
+        if (k == 8)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -104,6 +146,7 @@ void RenderScene(const TEditorState& state, GLenum mode) {
 }
 
 void DrawObjects(const TEditorState& state, GLenum mode, bool markSelection) {
+    DeleteReleasedGlNames();
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     if (state.SceneLight)
         state.SceneLight->Enable();
@@ -160,11 +203,17 @@ void DrawObject(const TEditorState& state, TBaseObject& obj, GLenum mode, int na
     SetFrontMaterial(obj.Data.Colour);
     glPushMatrix();
     ApplyObjectTransform(obj);
-    if (mode == GL_SELECT)
+    if (mode == GL_SELECT) {
+        // Only objects that can hit are drawn; the selected one carries its handles.
+        if (!selected && OutsideClipVolume(obj.GeometryBounds())) {
+            glPopMatrix();
+            return;
+        }
         glLoadName(GLuint(name));
-    BeginBody(state, obj);
-    obj.DrawGeometry();
-    if (DrawsTexture(state, obj))
+    }
+    BeginBody(state, obj, mode);
+    obj.DrawCachedGeometry();
+    if (DrawsTexture(state, obj, mode))
         DisableTexturing();
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
     // Axis lines and handles are drawn in the frame the geometry leaves behind.

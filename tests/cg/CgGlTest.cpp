@@ -8,6 +8,7 @@
 
 #include <GL/gl.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -39,9 +40,6 @@ TEST(TextureGl, EnableSendsTheSettingsAndUploadsThePixels) {
         t.SetWrapT(c.wrapT);
         t.SetMinLinear(c.minLinear);
         t.SetMagLinear(c.magLinear);
-        // Another texture's construction resets the parameters; Enable must send them again.
-        TCGTexture other;
-        other.SetMinLinear(!c.minLinear);
         t.Enable();
 
         EXPECT_EQ(TexParameter(GL_TEXTURE_WRAP_S), c.wrapS ? GL_REPEAT : GL_CLAMP);
@@ -65,19 +63,66 @@ TEST(TextureGl, EnableSendsTheSettingsAndUploadsThePixels) {
     }
 }
 
-TEST(TextureGl, ConstructionSetsModulateAndEachSetterTouchesOneParameter) {
-    GlTestContext ctx;
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+GLuint BoundTexture() {
+    GLint name = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &name);
+    return GLuint(name);
+}
+
+std::vector<uint8_t> UploadedPixels(int count) {
+    std::vector<uint8_t> pixels(size_t(count) * 4, 0);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+TCGTexture FilledTexture(uint32_t pixel) {
     TCGTexture t;
+    t.SetWidth(2);
+    t.SetHeight(2);
+    for (int32_t i = 0; i < 4; ++i)
+        t.SetPixel(i % 2, i / 2, pixel);
+    return t;
+}
+
+TEST(TextureGl, EachTextureUploadsOnceIntoAnObjectOfItsOwnFreedWithIt) {
+    GlTestContext ctx;
+    const int live = LiveGlNames();
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+    auto a = std::make_unique<TCGTexture>(FilledTexture(0xFF0000FFu));
+    TCGTexture b = FilledTexture(0xFF00FF00u);
+    a->Enable();
+    const GLuint nameA = BoundTexture();
     GLint mode = 0;
     glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &mode);
     EXPECT_EQ(mode, GL_MODULATE);
+    b.Enable();
+    const GLuint nameB = BoundTexture();
+    EXPECT_NE(nameA, 0u);
+    EXPECT_NE(nameA, nameB);
+    EXPECT_EQ(LiveGlNames(), live + 2);
 
-    t.SetMinLinear(true);
-    t.SetMagLinear(true);
-    t.SetMagLinear(false);
+    // Bound again, a shows its own pixels, not b's, and is not uploaded again.
+    const std::vector<uint8_t> first(a->Data(), a->Data() + 16);
+    a->SetPixel(0, 0, 0xFFFFFFFFu);
+    a->Enable();
+    EXPECT_EQ(BoundTexture(), nameA);
+    EXPECT_EQ(UploadedPixels(4), first);
+
+    // A setting changed after the upload reaches the texture's object, and only it.
+    a->SetMagLinear(true);
+    b.Enable();
     EXPECT_EQ(TexParameter(GL_TEXTURE_MAG_FILTER), GL_NEAREST);
-    EXPECT_EQ(TexParameter(GL_TEXTURE_MIN_FILTER), GL_LINEAR);
+    a->Enable();
+    EXPECT_EQ(TexParameter(GL_TEXTURE_MAG_FILTER), GL_LINEAR);
+
+    // A texture that goes frees its object at the next drain with the context current.
+    a.reset();
+    EXPECT_TRUE(glIsTexture(nameA));
+    DeleteReleasedGlNames();
+    EXPECT_FALSE(glIsTexture(nameA));
+    EXPECT_TRUE(glIsTexture(nameB));
+    EXPECT_EQ(LiveGlNames(), live + 1);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
 TEST(LightGl, SettersSendTheirValues) {

@@ -4,12 +4,14 @@
 #include "app/render/ApplyView.h"
 #include "app/render/RendererMemory.h"
 #include "app/render/RenderScene.h"
+#include "cg/CgTexture.h"
 #include "editing/CreateObject.h"
 #include "scene/BaseObject.h"
 #include "scene/ObjectTypes.h"
 #include "support/GlTestContext.h"
 
 #include <GL/gl.h>
+#include <memory>
 
 TEditorState& BenchScene(int renderMode, int gridSize) {
     static GlTestContext context = [] {
@@ -31,6 +33,23 @@ TEditorState& BenchScene(int renderMode, int gridSize) {
     }();
     state.RenderMode = renderMode;
     state.GridSize = gridSize;
+    return state;
+}
+
+TEditorState& TexturedBenchScene(int renderMode) {
+    TEditorState& state = BenchScene(renderMode, 8);
+    for (int i = 1; i <= state.ObjectCount; ++i) {
+        TBaseObject& object = *state.Objects[i];
+        if (object.Texture)
+            continue;
+        object.Texture = std::make_unique<TCGTexture>();
+        object.Texture->SetWidth(64);
+        object.Texture->SetHeight(64);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                object.Texture->SetPixel(x, y, ((x ^ y) & 8) ? 0xFF3080C0u : 0xFFE0E0E0u);
+        object.Data.Textured = true;
+    }
     return state;
 }
 

@@ -10,5 +10,8 @@ constexpr int BenchWidth = 1024, BenchHeight = 768;
 // mode and grid size set.
 TEditorState& BenchScene(int renderMode, int gridSize);
 
+// The same scene with every object textured (a 64 x 64 checker where it has no texture).
+TEditorState& TexturedBenchScene(int renderMode);
+
 // Loads the projection of the scene's view for the benchmark's viewport.
 void LoadBenchProjection(const TEditorState& state);

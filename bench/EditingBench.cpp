@@ -7,7 +7,6 @@
 
 #include "app/render/Picking.h"
 #include "app/render/RenderScene.h"
-#include "cg/CgTexture.h"
 #include "editing/Dragging.h"
 #include "scene/BaseObject.h"
 #include "support/ImmediatePass.h"
@@ -21,31 +20,14 @@ void DrawFrame(const TEditorState& state) {
     RenderScene(state, GL_RENDER);
 }
 
-TEditorState& Scene(int renderMode) {
-    TEditorState& state = BenchScene(renderMode, 8);
-    for (int i = 1; i <= state.ObjectCount; ++i) {
-        TBaseObject& object = *state.Objects[i];
-        if (object.Texture)
-            continue;
-        object.Texture = std::make_unique<TCGTexture>();
-        object.Texture->SetWidth(64);
-        object.Texture->SetHeight(64);
-        for (int y = 0; y < 64; ++y)
-            for (int x = 0; x < 64; ++x)
-                object.Texture->SetPixel(x, y, ((x ^ y) & 8) ? 0xFF3080C0u : 0xFFE0E0E0u);
-        object.Data.Textured = true;
-    }
-    return state;
-}
-
 void BM_Frame(benchmark::State& bench) {
-    const TEditorState& state = Scene(int(bench.range(0)));
+    const TEditorState& state = TexturedBenchScene(int(bench.range(0)));
     for (auto _ : bench)
         DrawFrame(state);
 }
 
 void BM_ImmediateFrame(benchmark::State& bench) {
-    const TEditorState& state = Scene(int(bench.range(0)));
+    const TEditorState& state = TexturedBenchScene(int(bench.range(0)));
     for (auto _ : bench) {
         LoadBenchProjection(state);
         ImmediateRenderScene(state, GL_RENDER);
@@ -55,7 +37,7 @@ void BM_ImmediateFrame(benchmark::State& bench) {
 // The pointer over the middle of the scene, where objects lie (in the wireframe modes
 // only their edges pick, so there it may find nothing; the pass costs the same).
 void BM_HoverPick(benchmark::State& bench) {
-    const TEditorState& state = Scene(int(bench.range(0)));
+    const TEditorState& state = TexturedBenchScene(int(bench.range(0)));
     DrawFrame(state); // the frame on screen that the pointer moves over
     for (auto _ : bench)
         benchmark::DoNotOptimize(
@@ -65,7 +47,7 @@ void BM_HoverPick(benchmark::State& bench) {
 // A move drag of the selected object back and forth, one pointer step and one frame per
 // iteration.
 void BM_DragStep(benchmark::State& bench) {
-    TEditorState& state = Scene(int(bench.range(0)));
+    TEditorState& state = TexturedBenchScene(int(bench.range(0)));
     const TDragGeometry geometry{BenchWidth + 243, BenchHeight + 80, 243};
     const float x = state.Selected()->XPos();
     state.MovingObject = true;

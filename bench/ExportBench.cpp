@@ -5,7 +5,6 @@
 
 #include "app/render/ExportFrame.h"
 #include "app/render/RenderScene.h"
-#include "cg/CgTexture.h"
 #include "scene/BaseObject.h"
 
 #include <benchmark/benchmark.h>
@@ -15,25 +14,8 @@
 
 namespace {
 
-TEditorState& TexturedScene() {
-    TEditorState& state = BenchScene(RenderTextured, 8);
-    for (int i = 1; i <= state.ObjectCount; ++i) {
-        TBaseObject& object = *state.Objects[i];
-        if (object.Texture)
-            continue;
-        object.Texture = std::make_unique<TCGTexture>();
-        object.Texture->SetWidth(64);
-        object.Texture->SetHeight(64);
-        for (int y = 0; y < 64; ++y)
-            for (int x = 0; x < 64; ++x)
-                object.Texture->SetPixel(x, y, ((x ^ y) & 8) ? 0xFF3080C0u : 0xFFE0E0E0u);
-        object.Data.Textured = true;
-    }
-    return state;
-}
-
 void BM_FourFrames(benchmark::State& bench) {
-    TEditorState& state = TexturedScene();
+    TEditorState& state = TexturedBenchScene(RenderTextured);
     for (auto _ : bench)
         for (int k = 0; k < 4; ++k) {
             LoadBenchProjection(state);
@@ -42,7 +24,7 @@ void BM_FourFrames(benchmark::State& bench) {
 }
 
 void BM_Export(benchmark::State& bench) {
-    TEditorState& state = TexturedScene();
+    TEditorState& state = TexturedBenchScene(RenderTextured);
     QTemporaryDir folder;
     const QString path = folder.filePath("scene.bmp");
     for (auto _ : bench) {

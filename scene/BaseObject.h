@@ -31,6 +31,8 @@ public:
     virtual void DrawGeometry();
     // DrawGeometry replayed from the object's cache (see TGeometryCache).
     void DrawCachedGeometry() { Cache.Draw(*this); }
+    // Its outline, each edge once, as the wireframe modes draw it.
+    void DrawCachedOutline() { Cache.DrawOutline(*this); }
     TGeometryBounds GeometryBounds() const { return Cache.Bounds(*this); }
     // What shapes the geometry besides Changed: the texture tiling and the extension.
     std::vector<uint8_t> ShapeKey() const;

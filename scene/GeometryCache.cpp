@@ -1,22 +1,42 @@
-// TGeometryCache: the display list of an object's geometry, compiled when stale.
+// TGeometryCache: the display lists of an object's geometry, compiled when stale.
 #include "scene/GeometryCache.h"
 
 #include "scene/BaseObject.h"
+#include "scene/GeometryOutline.h"
 
-void TGeometryCache::Draw(TBaseObject& object) {
-    // Selection and feedback passes draw directly: Mesa cannot replay some lists there,
-    // and measuring would end the caller's pass.
+namespace {
+// Selection and feedback passes draw directly: Mesa cannot replay some lists there, and
+// capturing would end the caller's pass.
+bool Rendering() {
     GLint renderMode = GL_RENDER;
     glGetIntegerv(GL_RENDER_MODE, &renderMode);
-    if (renderMode != GL_RENDER) {
+    return renderMode == GL_RENDER;
+}
+} // namespace
+
+void TGeometryCache::ForgetChanged(TBaseObject& object) {
+    if (object.Changed) {
+        List.Release();
+        Outline.Release();
+        OutlineShape.clear();
+        object.Changed = false;
+    }
+}
+
+// The box belongs to the shape, which Changed alone (a new size) does not alter.
+void TGeometryCache::MeasureNewShape(TBaseObject& object, const std::vector<uint8_t>& shape) {
+    if (shape != BoxShape) {
+        Box = MeasureGeometry(object);
+        BoxShape = shape;
+    }
+}
+
+void TGeometryCache::Draw(TBaseObject& object) {
+    if (!Rendering()) {
         object.DrawGeometry();
         return;
     }
-    // The box belongs to the shape, which Changed alone (a new size) does not alter.
-    if (object.Changed) {
-        List.Release();
-        object.Changed = false;
-    }
+    ForgetChanged(object);
     GLuint name = List.Current();
     std::vector<uint8_t> shape = object.ShapeKey();
     if (name == 0 || shape != ListShape) {
@@ -25,14 +45,41 @@ void TGeometryCache::Draw(TBaseObject& object) {
             object.DrawGeometry();
             return;
         }
-        if (shape != BoxShape) {
-            Box = MeasureGeometry(object);
-            BoxShape = shape;
-        }
+        MeasureNewShape(object, shape);
         glNewList(name, GL_COMPILE);
         object.DrawGeometry();
         glEndList();
         ListShape = std::move(shape);
+    }
+    glCallList(name);
+}
+
+void TGeometryCache::DrawOutline(TBaseObject& object) {
+    if (!Rendering()) {
+        object.DrawGeometry();
+        return;
+    }
+    ForgetChanged(object);
+    GLuint name = Outline.Current();
+    std::vector<uint8_t> shape = object.ShapeKey();
+    if (shape != OutlineShape || (name == 0 && OutlineCaptured)) {
+        // A shape that could not be captured is not tried again every frame.
+        TGeometryOutline outline;
+        OutlineCaptured = CaptureOutline(object, outline);
+        name = OutlineCaptured ? Outline.Make() : 0;
+        if (name != 0) {
+            MeasureNewShape(object, shape);
+            glNewList(name, GL_COMPILE);
+            EmitOutline(outline);
+            glEndList();
+        } else {
+            Outline.Release();
+        }
+        OutlineShape = std::move(shape);
+    }
+    if (name == 0) {
+        Draw(object);
+        return;
     }
     glCallList(name);
 }

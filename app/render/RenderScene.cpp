@@ -212,7 +212,10 @@ void DrawObject(const TEditorState& state, TBaseObject& obj, GLenum mode, int na
         glLoadName(GLuint(name));
     }
     BeginBody(state, obj, mode);
-    obj.DrawCachedGeometry();
+    if (state.RenderMode == RenderWireframe || state.RenderMode == RenderLitWireframe)
+        obj.DrawCachedOutline();
+    else
+        obj.DrawCachedGeometry();
     if (DrawsTexture(state, obj, mode))
         DisableTexturing();
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);

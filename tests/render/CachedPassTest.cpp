@@ -65,6 +65,13 @@ TBaseObject& PlaceObject(TEditorState& state, int type, int index = 1) {
     return *obj;
 }
 
+// Whether no channel differs by more than the tolerance.
+bool Alike(QRgb p, QRgb q, int tolerance) {
+    return std::abs(qRed(p) - qRed(q)) <= tolerance &&
+           std::abs(qGreen(p) - qGreen(q)) <= tolerance &&
+           std::abs(qBlue(p) - qBlue(q)) <= tolerance;
+}
+
 // How many pixels differ by more than the tolerance in some channel.
 int Differences(const QImage& a, const QImage& b, int tolerance = 0) {
     if (a.size() != b.size())
@@ -73,11 +80,41 @@ int Differences(const QImage& a, const QImage& b, int tolerance = 0) {
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            count += std::abs(qRed(p) - qRed(q)) > tolerance ||
-                     std::abs(qGreen(p) - qGreen(q)) > tolerance ||
-                     std::abs(qBlue(p) - qBlue(q)) > tolerance;
+            count += !Alike(p, q, tolerance);
         }
     return count;
+}
+
+// The wireframe modes draw each edge once where the immediate pass drew an edge shared by
+// two polygons twice, once each way round. Mesa decides whether a line's end pixel is
+// drawn by the line's direction, and in the lit wireframe, where the two drawings had
+// other normals, the depth test let the second one win on some pixels. So there a pixel
+// may differ: on or next to the outline in both pictures, and few of them.
+struct TOutlineComparison {
+    int Differing = 0; // pixels that differ by more than Levels
+    int Stray = 0;     // of those, pixels with nothing drawn around them in one picture
+    int Drawn = 0;     // pixels of the reference drawn at all
+};
+
+TOutlineComparison CompareOutlines(const QImage& cached, const QImage& reference, QRgb background) {
+    TOutlineComparison c;
+    const auto drawnNear = [&](const QImage& image, int x, int y) {
+        for (int v = std::max(0, y - 1); v <= std::min(image.height() - 1, y + 1); ++v)
+            for (int u = std::max(0, x - 1); u <= std::min(image.width() - 1, x + 1); ++u)
+                if ((image.pixel(u, v) & 0xFFFFFF) != (background & 0xFFFFFF))
+                    return true;
+        return false;
+    };
+    for (int y = 0; y < reference.height(); ++y)
+        for (int x = 0; x < reference.width(); ++x) {
+            const QRgb p = cached.pixel(x, y), q = reference.pixel(x, y);
+            c.Drawn += (q & 0xFFFFFF) != (background & 0xFFFFFF);
+            if (Alike(p, q, Levels))
+                continue;
+            ++c.Differing;
+            c.Stray += !drawnNear(cached, x, y) || !drawnNear(reference, x, y);
+        }
+    return c;
 }
 
 class CachedPassTest : public ::testing::Test {
@@ -111,6 +148,19 @@ protected:
         return Ctx.Grab();
     }
 
+    void ExpectSamePicture(const QImage& cached, const QImage& reference) {
+        if (State.RenderMode != RenderWireframe && State.RenderMode != RenderLitWireframe) {
+            EXPECT_EQ(Differences(cached, reference, Levels), 0);
+            return;
+        }
+        const QRgb background =
+            qRgb(int(State.ClearColor.R * 255 + 0.5f), int(State.ClearColor.G * 255 + 0.5f),
+                 int(State.ClearColor.B * 255 + 0.5f));
+        const TOutlineComparison c = CompareOutlines(cached, reference, background);
+        EXPECT_EQ(c.Stray, 0);
+        EXPECT_LE(c.Differing, c.Drawn / 200) << "of " << c.Drawn << " pixels drawn";
+    }
+
     GlTestContext Ctx;
     TEditorState State;
 };
@@ -123,9 +173,8 @@ TEST_F(CachedPassTest, EveryModeAndPrimitiveLooksAsDrawnImmediately) {
             State.RenderMode = mode;
             const QImage reference = Immediate();
             // The first frame compiles, the second replays.
-            const QImage first = Cached();
-            EXPECT_EQ(Differences(first, reference, Levels), 0);
-            EXPECT_EQ(Differences(Cached(), reference, Levels), 0);
+            for (const QImage& cached : {Cached(), Cached()})
+                ExpectSamePicture(cached, reference);
         }
     }
 }
@@ -213,7 +262,7 @@ TEST_F(CachedPassTest, EveryFieldThatShapesAnObjectShowsInTheNextFrame) {
         obj.Changed = false; // the setters' mark alone must not be what refreshes the cache
         const QImage after = Immediate();
         ASSERT_GT(Differences(after, before), 0) << "the change does not show at all";
-        EXPECT_EQ(Differences(Cached(), after, Levels), 0);
+        ExpectSamePicture(Cached(), after);
     }
 }
 
@@ -263,7 +312,8 @@ int CountLiveNames(GLboolean (*isName)(GLuint)) {
 }
 
 // Opening a scene of 99 objects, deleting them all and creating 99 textured ones, round
-// after round, leaves as many display lists and texture objects alive as before.
+// after round, in the textured and the wireframe modes, leaves as many display lists and
+// texture objects alive as before.
 TEST_F(CachedPassTest, NamesGoWithTheirObjectsAndTextures) {
     QTemporaryDir folder;
     const std::string scene = folder.filePath("crowd.cgs").toStdString();
@@ -274,8 +324,9 @@ TEST_F(CachedPassTest, NamesGoWithTheirObjectsAndTextures) {
     Cached();
     const int lists = CountLiveNames(glIsList), textures = CountLiveNames(glIsTexture);
     const int counted = LiveGlNames();
-    State.RenderMode = RenderTextured;
     for (int round = 0; round < 10; ++round) {
+        // Textured rounds make bodies and textures, wireframe ones outlines.
+        State.RenderMode = round % 2 ? RenderWireframe : RenderTextured;
         ASSERT_EQ(LoadSceneFromFile(State, scene).Outcome, TLoadOutcome::Loaded);
         Cached();
         while (State.ObjectCount > 0) {

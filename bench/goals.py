@@ -23,6 +23,9 @@ def main(path):
     for m in MODES:
         rows.append(("cached frame / immediate flat-shaded frame", m,
                      ("BM_Frame", m), ("BM_ImmediateFrame", 2), 0.5))
+    for m in MODES:
+        rows.append(("cached frame / immediate frame of the same mode", m,
+                     ("BM_Frame", m), ("BM_ImmediateFrame", m), 0.5))
     for m in (0, 1):
         rows.append(("cached wireframe frame / cached flat-shaded frame", m,
                      ("BM_Frame", m), ("BM_Frame", 2), 1.0))

@@ -249,8 +249,9 @@ TEST_F(DragTest, ThePressDecidesTheDrag) {
         EXPECT_EQ(State.PressSnapshotPending, c.SnapshotPending) << label;
         EXPECT_EQ(State.UndoCount, 0) << label << ": the snapshot waits for a change";
         EXPECT_EQ(showModify, c.ShowModify) << label;
-        if (c.Edge || c.Corner)
+        if (c.Edge || c.Corner) {
             EXPECT_EQ(State.DragHandle, c.Code) << label;
+        }
     }
 }
 

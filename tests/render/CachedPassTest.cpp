@@ -165,18 +165,22 @@ protected:
     TEditorState State;
 };
 
+// Looking down, and in the perspective view, where the outline's lines run every way.
 TEST_F(CachedPassTest, EveryModeAndPrimitiveLooksAsDrawnImmediately) {
-    for (int type = FirstObjectType; type <= LastObjectType; ++type) {
-        PlaceObject(State, type);
-        for (int mode : Modes) {
-            SCOPED_TRACE(TypeName(type) + " in render mode " + std::to_string(mode));
-            State.RenderMode = mode;
-            const QImage reference = Immediate();
-            // The first frame compiles, the second replays.
-            for (const QImage& cached : {Cached(), Cached()})
-                ExpectSamePicture(cached, reference);
+    for (int view : {ViewTop, ViewDuvu})
+        for (int type = FirstObjectType; type <= LastObjectType; ++type) {
+            State.ViewIndex = view;
+            PlaceObject(State, type);
+            for (int mode : Modes) {
+                SCOPED_TRACE(TypeName(type) + " in render mode " + std::to_string(mode) +
+                             ", view " + std::to_string(view));
+                State.RenderMode = mode;
+                const QImage reference = Immediate();
+                // The first frame compiles, the second replays.
+                for (const QImage& cached : {Cached(), Cached()})
+                    ExpectSamePicture(cached, reference);
+            }
         }
-    }
 }
 
 struct TShapeChange {

@@ -2,9 +2,9 @@
 // message loop.
 #include "app/CommandLine.h"
 #include "app/MainForm.h"
-#include "app/ProgramIcons.h"
+#include "art/ProgramIcons.h"
 #include "app/QtPrompter.h"
-#include "app/render/RendererMemory.h"
+#include "render/RendererMemory.h"
 #include "app/WindowPlacement.h"
 #include "cg/TextureRoots.h"
 

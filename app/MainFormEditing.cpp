@@ -4,7 +4,7 @@
 #include "app/MainForm.h"
 
 #include "app/Prompter.h"
-#include "app/render/Picking.h"
+#include "render/Picking.h"
 #include "editing/AnsiText.h"
 #include "editing/EditCommands.h"
 #include "editing/NumberFormat.h"

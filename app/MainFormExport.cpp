@@ -4,7 +4,7 @@
 
 #include "app/Progress.h"
 #include "app/Prompter.h"
-#include "app/render/ExportFrame.h"
+#include "render/ExportFrame.h"
 #include "editing/ExportRules.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 // live in editing/; these handlers ask the questions and refresh the widgets.
 #include "app/MainForm.h"
 
-#include "app/Icons.h"
+#include "art/Icons.h"
 #include "app/Prompter.h"
 #include "app/PropEdit.h"
 #include "editing/AnsiText.h"

@@ -1,7 +1,7 @@
 // TMainForm's toolbar and its grid-size drop-down menu.
 #include "app/MainForm.h"
 
-#include "app/Icons.h"
+#include "art/Icons.h"
 
 #include <QAction>
 #include <QButtonGroup>

@@ -1,9 +1,9 @@
 // The benchmarks' 99-object scene and its GL context.
 #include "BenchScene.h"
 
-#include "app/render/ApplyView.h"
-#include "app/render/RendererMemory.h"
-#include "app/render/RenderScene.h"
+#include "render/ApplyView.h"
+#include "render/RendererMemory.h"
+#include "render/RenderScene.h"
 #include "cg/CgTexture.h"
 #include "editing/CreateObject.h"
 #include "scene/BaseObject.h"

@@ -5,8 +5,8 @@
 // textured mode draws its textures.
 #include "BenchScene.h"
 
-#include "app/render/Picking.h"
-#include "app/render/RenderScene.h"
+#include "render/Picking.h"
+#include "render/RenderScene.h"
 #include "editing/Dragging.h"
 #include "scene/BaseObject.h"
 #include "support/ImmediatePass.h"

@@ -3,8 +3,8 @@
 // frames, scaling them into the strip and writing 196 KB.
 #include "BenchScene.h"
 
-#include "app/render/ExportFrame.h"
-#include "app/render/RenderScene.h"
+#include "render/ExportFrame.h"
+#include "render/RenderScene.h"
 #include "scene/BaseObject.h"
 
 #include <benchmark/benchmark.h>

@@ -3,7 +3,7 @@
 // and 2, at 1024 x 768 on the machine's GL (Mesa here).
 #include "BenchScene.h"
 
-#include "app/render/RenderScene.h"
+#include "render/RenderScene.h"
 #include "scene/BaseObject.h"
 #include "scene/CylinderBase.h"
 #include "scene/Disc.h"

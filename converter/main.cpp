@@ -1,7 +1,7 @@
 // Pixmill's program body: the command line, then either a conversion in the shell or the
 // application and its one window, the texture converter.
 #include "app/CommandLine.h"
-#include "app/ProgramIcons.h"
+#include "art/ProgramIcons.h"
 #include "converter/ConverterForm.h"
 #include "converter/ConverterPrompter.h"
 #include "converter/ShellConvert.h"

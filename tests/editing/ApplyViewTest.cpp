@@ -1,6 +1,6 @@
 // The camera loaded into the projection: viewport, orthographic box and the viewpoint
 // of each view, read back from the context.
-#include "app/render/ApplyView.h"
+#include "render/ApplyView.h"
 #include "editing/ViewCommands.h"
 #include "support/GlTestContext.h"
 

@@ -2,9 +2,9 @@
 // picture in every render mode for every primitive, textured too; every field that shapes
 // a primitive seen in the next frame; the same pick codes; and GL names that go with
 // their objects.
-#include "app/render/ApplyView.h"
-#include "app/render/Picking.h"
-#include "app/render/RenderScene.h"
+#include "render/ApplyView.h"
+#include "render/Picking.h"
+#include "render/RenderScene.h"
 #include "cg/CgTexture.h"
 #include "cg/GlName.h"
 #include "editing/CreateObject.h"

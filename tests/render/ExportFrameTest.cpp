@@ -1,8 +1,8 @@
 // The export frames on real GL: magenta where nothing is drawn, no grid, axes or handles,
 // the textured mode whatever the current one, and the strip of four cells.
-#include "app/render/ExportFrame.h"
+#include "render/ExportFrame.h"
 
-#include "app/render/RenderScene.h"
+#include "render/RenderScene.h"
 #include "cg/CgTexture.h"
 #include "scene/Cube.h"
 #include "support/GlTestContext.h"

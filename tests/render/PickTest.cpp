@@ -1,9 +1,9 @@
 // Picking on real GL: what PickAt answers under a window point, as a table of scenes,
 // and that a pick leaves the picture and the projection as they were.
-#include "app/render/Picking.h"
+#include "render/Picking.h"
 
-#include "app/render/ApplyView.h"
-#include "app/render/RenderScene.h"
+#include "render/ApplyView.h"
+#include "render/RenderScene.h"
 #include "scene/Cube.h"
 #include "support/GlTestContext.h"
 

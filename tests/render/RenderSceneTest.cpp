@@ -1,8 +1,8 @@
 // The render pass on real GL: background, axes, grid, objects in the render modes, the
 // scene light, each object's transform, and the selected object's handles, checked by
 // reading pixels back, by feedback and by selection passes.
-#include "app/render/RenderScene.h"
-#include "app/render/ApplyView.h"
+#include "render/RenderScene.h"
+#include "render/ApplyView.h"
 #include "cg/CgTexture.h"
 #include "scene/Cube.h"
 #include "scene/Plane.h"

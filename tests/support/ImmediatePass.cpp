@@ -1,9 +1,9 @@
 // The immediate render pass and pick, kept as the reference for the cached ones.
 #include "support/ImmediatePass.h"
 
-#include "app/render/ApplyView.h"
-#include "app/render/Picking.h"
-#include "app/render/RenderScene.h"
+#include "render/ApplyView.h"
+#include "render/Picking.h"
+#include "render/RenderScene.h"
 #include "cg/CgTexture.h"
 #include "scene/BaseObject.h"
 

@@ -5,7 +5,7 @@
 // second presses, held keys, lost releases, shortcuts in a focused field) is driven through
 // the X server.
 #include "app/MainForm.h"
-#include "app/render/ApplyView.h"
+#include "render/ApplyView.h"
 #include "scene/BaseObject.h"
 #include "scene/ObjectTypes.h"
 #include "support/DesktopDriver.h"

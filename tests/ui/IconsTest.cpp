@@ -1,5 +1,5 @@
 // Tests of the painted artwork: toolbar and scene-tree icons and the splash picture.
-#include "app/Icons.h"
+#include "art/Icons.h"
 
 #include <QImage>
 #include <QSet>

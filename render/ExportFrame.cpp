@@ -1,8 +1,8 @@
 // The bitmap export's drawing: export frames, reading them back, the strip of four.
-#include "app/render/ExportFrame.h"
+#include "render/ExportFrame.h"
 
-#include "app/render/ApplyView.h"
-#include "app/render/RenderScene.h"
+#include "render/ApplyView.h"
+#include "render/RenderScene.h"
 #include "cg/CgTexture.h"
 #include "editing/ExportRules.h"
 

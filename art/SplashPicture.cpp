@@ -1,6 +1,6 @@
 // The program picture of the splash window: name, tagline and a few shaded solids.
-#include "app/IconPainting.h"
-#include "app/Icons.h"
+#include "art/IconPainting.h"
+#include "art/Icons.h"
 
 #include <QFont>
 #include <QLinearGradient>

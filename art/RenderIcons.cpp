@@ -1,7 +1,7 @@
 // Writes the two programs' launcher icons into a hicolor icon theme folder:
 // <size>x<size>/apps/NAME.png for each size, and scalable/apps/NAME.svg drawn by the same
 // painting. Run by the build; usage: render-icons FOLDER
-#include "app/ProgramIcons.h"
+#include "art/ProgramIcons.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
 // Heap settings for Mesa's software renderer.
-#include "app/render/RendererMemory.h"
+#include "render/RendererMemory.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>

@@ -1,6 +1,6 @@
 // The 22 toolbar images, in toolbar image-list order.
-#include "app/IconPainting.h"
-#include "app/Icons.h"
+#include "art/IconPainting.h"
+#include "art/Icons.h"
 
 #include <QPainterPath>
 

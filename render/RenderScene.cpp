@@ -1,4 +1,4 @@
-#include "app/render/RenderScene.h"
+#include "render/RenderScene.h"
 
 #include "cg/CgTexture.h"
 #include "cg/GlName.h"

@@ -1,6 +1,6 @@
 // The 13 scene-tree icons, one for each object type id.
-#include "app/IconPainting.h"
-#include "app/Icons.h"
+#include "art/IconPainting.h"
+#include "art/Icons.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>

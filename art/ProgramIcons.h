@@ -1,7 +1,7 @@
 // The two programs' own icons (window, launcher, menu), painted in the toolbar's style.
 #pragma once
 
-#include "app/IconPainting.h"
+#include "art/IconPainting.h"
 
 #include <QIcon>
 

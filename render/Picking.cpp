@@ -1,8 +1,8 @@
 // Picking: the render pass in selection mode with a 2 x 2 pixel pick region.
-#include "app/render/Picking.h"
+#include "render/Picking.h"
 
-#include "app/render/ApplyView.h"
-#include "app/render/RenderScene.h"
+#include "render/ApplyView.h"
+#include "render/RenderScene.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>

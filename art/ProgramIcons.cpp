@@ -1,5 +1,5 @@
 // The two programs' own icons, drawn on the icon family's 16-unit canvas.
-#include "app/ProgramIcons.h"
+#include "art/ProgramIcons.h"
 
 #include <QPixmap>
 #include <QRadialGradient>

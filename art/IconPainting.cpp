@@ -1,5 +1,5 @@
 // The shared palette, pens and shapes of the program's icon family, and the icon builder.
-#include "app/IconPainting.h"
+#include "art/IconPainting.h"
 
 #include <QPixmap>
 #include <QTransform>

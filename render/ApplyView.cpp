@@ -1,4 +1,4 @@
-#include "app/render/ApplyView.h"
+#include "render/ApplyView.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>

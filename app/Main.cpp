@@ -2,11 +2,11 @@
 // message loop.
 #include "app/CommandLine.h"
 #include "app/MainForm.h"
-#include "art/ProgramIcons.h"
 #include "app/QtPrompter.h"
-#include "render/RendererMemory.h"
 #include "app/WindowPlacement.h"
+#include "art/ProgramIcons.h"
 #include "cg/TextureRoots.h"
+#include "render/RendererMemory.h"
 
 #include <GL/freeglut.h>
 #include <QApplication>

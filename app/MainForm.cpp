@@ -3,15 +3,15 @@
 #include "app/MainForm.h"
 
 #include "about/About.h"
-#include "art/Icons.h"
 #include "app/Progress.h"
 #include "app/Prompter.h"
-#include "render/ApplyView.h"
-#include "render/RenderScene.h"
 #include "app/Splash.h"
+#include "art/Icons.h"
 #include "editing/CreateObject.h"
 #include "editing/EditCommands.h"
 #include "editing/ViewCommands.h"
+#include "render/ApplyView.h"
+#include "render/RenderScene.h"
 #include "scene/BaseObject.h"
 
 #include <QAbstractButton>

@@ -4,11 +4,11 @@
 #include "app/MainForm.h"
 
 #include "app/Prompter.h"
-#include "render/Picking.h"
 #include "editing/AnsiText.h"
 #include "editing/EditCommands.h"
 #include "editing/NumberFormat.h"
 #include "editing/ViewCommands.h"
+#include "render/Picking.h"
 #include "scene/BaseObject.h"
 #include "scene/ObjectTypes.h"
 

@@ -4,8 +4,8 @@
 
 #include "app/Progress.h"
 #include "app/Prompter.h"
-#include "render/ExportFrame.h"
 #include "editing/ExportRules.h"
+#include "render/ExportFrame.h"
 
 #include <QApplication>
 #include <QFile>

@@ -3,9 +3,9 @@
 // live in editing/; these handlers ask the questions and refresh the widgets.
 #include "app/MainForm.h"
 
-#include "art/Icons.h"
 #include "app/Prompter.h"
 #include "app/PropEdit.h"
+#include "art/Icons.h"
 #include "editing/AnsiText.h"
 #include "editing/NumberFormat.h"
 #include "editing/SceneFiles.h"

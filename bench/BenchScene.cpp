@@ -1,11 +1,11 @@
 // The benchmarks' 99-object scene and its GL context.
 #include "BenchScene.h"
 
+#include "cg/CgTexture.h"
+#include "editing/CreateObject.h"
 #include "render/ApplyView.h"
 #include "render/RendererMemory.h"
 #include "render/RenderScene.h"
-#include "cg/CgTexture.h"
-#include "editing/CreateObject.h"
 #include "scene/BaseObject.h"
 #include "scene/ObjectTypes.h"
 #include "support/GlTestContext.h"

@@ -5,9 +5,9 @@
 // textured mode draws its textures.
 #include "BenchScene.h"
 
+#include "editing/Dragging.h"
 #include "render/Picking.h"
 #include "render/RenderScene.h"
-#include "editing/Dragging.h"
 #include "scene/BaseObject.h"
 #include "support/ImmediatePass.h"
 

@@ -1,10 +1,10 @@
 // The bitmap export's drawing: export frames, reading them back, the strip of four.
 #include "render/ExportFrame.h"
 
-#include "render/ApplyView.h"
-#include "render/RenderScene.h"
 #include "cg/CgTexture.h"
 #include "editing/ExportRules.h"
+#include "render/ApplyView.h"
+#include "render/RenderScene.h"
 
 #include <QPainter>
 

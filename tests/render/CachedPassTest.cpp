@@ -2,14 +2,14 @@
 // picture in every render mode for every primitive, textured too; every field that shapes
 // a primitive seen in the next frame; the same pick codes; and GL names that go with
 // their objects.
-#include "render/ApplyView.h"
-#include "render/Picking.h"
-#include "render/RenderScene.h"
 #include "cg/CgTexture.h"
 #include "cg/GlName.h"
 #include "editing/CreateObject.h"
 #include "editing/EditCommands.h"
 #include "editing/SceneFiles.h"
+#include "render/ApplyView.h"
+#include "render/Picking.h"
+#include "render/RenderScene.h"
 #include "scene/BaseObject.h"
 #include "scene/Cone.h"
 #include "scene/Cube.h"

@@ -2,8 +2,8 @@
 // the textured mode whatever the current one, and the strip of four cells.
 #include "render/ExportFrame.h"
 
-#include "render/RenderScene.h"
 #include "cg/CgTexture.h"
+#include "render/RenderScene.h"
 #include "scene/Cube.h"
 #include "support/GlTestContext.h"
 

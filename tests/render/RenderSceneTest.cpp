@@ -2,8 +2,8 @@
 // scene light, each object's transform, and the selected object's handles, checked by
 // reading pixels back, by feedback and by selection passes.
 #include "render/RenderScene.h"
-#include "render/ApplyView.h"
 #include "cg/CgTexture.h"
+#include "render/ApplyView.h"
 #include "scene/Cube.h"
 #include "scene/Plane.h"
 #include "support/GlTestContext.h"

@@ -1,10 +1,10 @@
 // The immediate render pass and pick, kept as the reference for the cached ones.
 #include "support/ImmediatePass.h"
 
+#include "cg/CgTexture.h"
 #include "render/ApplyView.h"
 #include "render/Picking.h"
 #include "render/RenderScene.h"
-#include "cg/CgTexture.h"
 #include "scene/BaseObject.h"
 
 #include <GL/glu.h>

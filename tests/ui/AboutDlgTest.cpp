@@ -2,8 +2,8 @@
 // refresh only while it is shown, and Help > About from the main window with the real
 // driver strings and the program picture.
 #include "about/About.h"
-#include "art/Icons.h"
 #include "app/MainForm.h"
+#include "art/Icons.h"
 #include "support/FindControl.h"
 #include "support/ScriptedPrompter.h"
 

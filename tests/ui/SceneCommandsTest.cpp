@@ -1,9 +1,9 @@
 // The main window's scene commands under a scripted prompter: New, Open, Save, Save As,
 // the close question, a file given at start, the Select page's tree and the "Object
 // Properties" dialog; and the real save dialog's question before replacing a file.
-#include "art/Icons.h"
 #include "app/MainForm.h"
 #include "app/QtPrompter.h"
+#include "art/Icons.h"
 #include "editing/CreateObject.h"
 #include "scene/BaseObject.h"
 #include "scene/ObjectTypes.h"

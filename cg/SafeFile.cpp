@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -190,4 +191,8 @@ TReplaceResult ReplaceFile(const std::string& path, std::string_view bytes, TFlu
     if (error)
         *error = outcome.Error;
     return outcome.Result;
+}
+
+std::string ReasonLine(int error) {
+    return error == 0 ? std::string() : "\n" + std::string(std::strerror(error));
 }

@@ -95,3 +95,7 @@ enum class TFlush { ToDisk, No };
 // error, when given, gets the system's reason of a failure (errno), 0 on success.
 TReplaceResult ReplaceFile(const std::string& path, std::string_view bytes, TFlush flush,
                            int* error = nullptr);
+
+// The system's reason for error as the second line of a message ("\nNo space left on
+// device"); empty when there is none (0).
+std::string ReasonLine(int error);

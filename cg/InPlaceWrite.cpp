@@ -129,12 +129,8 @@ bool PutBack(int fd, std::string_view old, size_t changed, TFlush flush) {
 bool Reserve(int fd, size_t oldSize, size_t size) {
     if (size <= oldSize || fallocate(fd, 0, 0, off_t(size)) == 0)
         return true;
-    if (errno == EOPNOTSUPP || errno == ENOSYS)
-        return true;
-    const int failure = errno;
-    (void)ftruncate(fd, off_t(oldSize));
-    errno = failure;
-    return false;
+    // The caller puts the old length back, should a failed reservation have changed it.
+    return errno == EOPNOTSUPP || errno == ENOSYS;
 }
 } // namespace
 

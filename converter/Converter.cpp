@@ -54,9 +54,10 @@ QImage ThumbnailFrom(const TBitmapPicture& picture) {
 }
 
 void SaveTextureReplacing(const TCGTexture& texture, const QString& path) {
-    if (ReplaceFile(QFile::encodeName(path).toStdString(), texture.FileBytes(), TFlush::No) !=
-        TReplaceResult::Replaced)
-        throw ECGInOutError("Cannot write file " + path.toStdString());
+    int error = 0;
+    if (ReplaceFile(QFile::encodeName(path).toStdString(), texture.FileBytes(), TFlush::No,
+                    &error) != TReplaceResult::Replaced)
+        throw ECGInOutError("Cannot write file " + path.toStdString() + ReasonLine(error));
 }
 
 void ConvertBitmapFile(const QString& folder, const QString& name) {

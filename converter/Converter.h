@@ -39,9 +39,10 @@ QString TextureFileName(const QString& bitmapName);
 // top-left pixel stays the top-left pixel.
 QImage ThumbnailFrom(const TBitmapPicture& picture);
 
-// Writes the texture to path as ReplaceFile does (through a temporary file beside it, a link
-// followed, a read-only file refused, the permissions kept), so a full disk never leaves a
-// cut texture; ECGInOutError naming path when it cannot be written. The file is not forced
+// Writes the texture to path as ReplaceFile does (through a temporary file beside it or in
+// place, a link followed, a read-only file refused, the permissions and owner kept), so a
+// full disk never leaves a cut texture; ECGInOutError naming path, with the system's reason
+// on a second line, when it cannot be written. The file is not forced
 // to the disk before the rename: that would cost more than the whole conversion, and a lost
 // texture is made again from its bitmap.
 void SaveTextureReplacing(const TCGTexture& texture, const QString& path);

@@ -22,17 +22,20 @@ std::string SceneBytes(const TEditorState& state) {
 } // namespace
 
 TSaveResult SaveSceneToFile(TEditorState& state, const std::string& path) {
-    switch (ReplaceFile(path, SceneBytes(state), TFlush::ToDisk)) {
+    // A copy: path may be the file name that a failure clears.
+    const std::string file = path;
+    int error = 0;
+    switch (ReplaceFile(file, SceneBytes(state), TFlush::ToDisk, &error)) {
     case TReplaceResult::CannotCreate:
-        state.SceneFileName = path;
-        return {TSaveOutcome::CannotCreate, "Cannot create file " + path};
+        state.SceneFileName = file;
+        return {TSaveOutcome::CannotCreate, "Cannot create file " + file + ReasonLine(error)};
     case TReplaceResult::WriteFailed:
         state.SceneFileName.clear(); // the next Save asks for a name
-        return {TSaveOutcome::WriteFailed, "Can't save to file " + path};
+        return {TSaveOutcome::WriteFailed, "Can't save to file " + file + ReasonLine(error)};
     case TReplaceResult::Replaced:
         break;
     }
-    state.SceneFileName = path;
+    state.SceneFileName = file;
     state.Modified = false;
     return {TSaveOutcome::Saved, {}};
 }

@@ -21,7 +21,8 @@ struct TSaveResult {
 // Writes the scene to a new file in path's folder and renames it over path only once
 // it is complete and flushed, so a failed save leaves an existing file as it was and no
 // partial file behind. An existing file's permissions carry over to the new one.
-// Messages: "Cannot create file <path>" and "Can't save to file <path>".
+// Messages: "Cannot create file <path>" and "Can't save to file <path>", each with the
+// system's reason on a second line where it gave one. path may be state.SceneFileName.
 TSaveResult SaveSceneToFile(TEditorState& state, const std::string& path);
 
 enum class TLoadOutcome {

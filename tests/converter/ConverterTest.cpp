@@ -248,7 +248,8 @@ TEST_F(ConvertFolder, AReadOnlyTextureIsNotReplacedAndTheErrorNamesIt) {
         ConvertBitmapFile(Dir.path(), "A.bmp");
         FAIL() << "no error";
     } catch (const ECGInOutError& e) {
-        EXPECT_EQ(e.what(), "Cannot write file " + Path("A.cgi").toStdString());
+        EXPECT_EQ(e.what(),
+                  "Cannot write file " + Path("A.cgi").toStdString() + "\nPermission denied");
     }
     EXPECT_EQ(ReadAll(Path("A.cgi")), old);
     EXPECT_EQ(Entries(), (QStringList{"A.bmp", "A.cgi"}));

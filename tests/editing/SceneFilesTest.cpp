@@ -144,7 +144,7 @@ TEST_F(SceneFilesTest, SaveWhereNoFileCanBeMadeKeepsTheSceneModified) {
     const std::string path = (Dir / "missing" / "house.cgs").string();
     const TSaveResult result = SaveSceneToFile(State, path);
     EXPECT_EQ(result.Outcome, TSaveOutcome::CannotCreate);
-    EXPECT_EQ(result.Message, "Cannot create file " + path);
+    EXPECT_EQ(result.Message, "Cannot create file " + path + "\nNo such file or directory");
     EXPECT_TRUE(State.Modified);
     EXPECT_EQ(State.SceneFileName, path);
     EXPECT_TRUE(FilesInDir().empty());
@@ -165,12 +165,13 @@ TEST_F(SceneFilesTest, SaveFailingHalfwayLeavesThePreviousFileIntactAndTheSceneM
     rlimit small = previous;
     small.rlim_cur = 1000;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const TSaveResult result = SaveSceneToFile(State, target.string());
+    // As the window saves: under the scene's own file name, which the failure clears.
+    const TSaveResult result = SaveSceneToFile(State, State.SceneFileName);
     setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, oldHandler);
 
     EXPECT_EQ(result.Outcome, TSaveOutcome::WriteFailed);
-    EXPECT_EQ(result.Message, "Can't save to file " + target.string());
+    EXPECT_EQ(result.Message, "Can't save to file " + target.string() + "\nFile too large");
     EXPECT_EQ(ReadBytes(target), good);
     EXPECT_EQ(FilesInDir(), TNames{"house.cgs"}) << "no partial file is left";
     EXPECT_TRUE(State.Modified);

@@ -104,12 +104,12 @@ RecordBytesBuilder KnownRecord() {
     return r;
 }
 
-TEST(ObjectRecord, ReadsFieldsAtTheirOffsetsAndWritesInsignificantBytesAsZero) {
+TEST(ObjectRecord, ReadsFieldsAtTheirOffsetsAndWritesStringTailsAndTextureSlotAsZero) {
     const std::string clean = KnownRecord().Bytes;
-    // Bytes after the strings, the reserved bytes and the texture slot carry junk.
+    // Bytes after the strings and the texture slot carry junk.
     RecordBytesBuilder dirty = KnownRecord();
     dirty.Fill(0 + 9, 247, 'x').Fill(260 + 13, 243, 'y').Fill(617 + 22, 234, 'z');
-    dirty.Fill(541, 3, '\x7F').Fill(613, 3, '\x7F').Fill(873, 3, '\x7F').U32(876, 0xDEADBEEF);
+    dirty.U32(876, 0xDEADBEEF);
 
     TBaseObject object;
     LoadInto(object, dirty.Bytes);
@@ -196,6 +196,42 @@ protected:
     }
     QTemporaryDir StartDir;
 };
+
+// A record from another program keeps its reserved bytes and its Boolean bytes through a
+// load and a save, for a class the program knows, one with an extension and an unknown
+// type id. A flag the program changes is written as 0 or 1.
+TEST_F(TexturedRecordTest, ReservedAndBooleanBytesAreKeptAsRead) {
+    std::filesystem::create_directories(StartDir.path().toStdString() + "/textures/Wood");
+    TCGTexture texture;
+    texture.SetWidth(1);
+    texture.SetHeight(1);
+    texture.SaveToFile(StartDir.path().toStdString() + "/textures/Wood/oak.cgi");
+
+    for (const int typeId : {int(TypeCube), int(TypeSphere), 200}) {
+        SCOPED_TRACE(typeId);
+        auto object = ObjectOfType(typeId == 200 ? TypeBase : typeId);
+        std::string bytes = Saved(*object);
+        bytes.replace(0, ObjectRecordSize,
+                      KnownRecord()
+                          .U8(540, uint8_t(typeId))
+                          .Fill(541, 3, '\xAA')
+                          .U8(612, 0xAA)
+                          .Fill(613, 3, '\xAA')
+                          .U8(616, 0xAA)
+                          .Fill(873, 3, '\xAA')
+                          .Bytes);
+        LoadInto(*object, bytes, StartDir.path().toStdString());
+        EXPECT_TRUE(object->Data.Clipped);
+        ASSERT_TRUE(object->Data.Textured);
+        EXPECT_TRUE(object->Texture);
+        EXPECT_EQ(Saved(*object), bytes);
+
+        object->Data.Clipped = false;
+        const std::string changed = Saved(*object);
+        EXPECT_EQ(uint8_t(changed[612]), 0);
+        EXPECT_EQ(uint8_t(changed[616]), 0xAA);
+    }
+}
 
 TEST_F(TexturedRecordTest, MissingTextureFileFailsTheLoad) {
     TBaseObject object;

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QOpenGLWidget>
 #include <QProcess>
@@ -18,6 +19,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
+#include <unistd.h>
 
 class ExportTest : public QObject {
     Q_OBJECT
@@ -182,8 +185,51 @@ private slots:
         QVERIFY(QDir(Folder.path()).mkdir("blocked.bmp")); // a folder where the strip goes
         ExportAs("blocked.cgs", "blocked.bmp");
         QCOMPARE(Prompter->Messages.size(), size_t(1));
-        QVERIFY(Prompter->Messages[0].Text.startsWith("Can't save to file "));
+        QCOMPARE(Prompter->Messages[0].Text,
+                 "Can't save to file " + Path("blocked.bmp") + "\nIs a directory");
         QVERIFY(!Form->findChild<QWidget*>("ProgressForm")->isVisible());
+    }
+
+    // The strip is written as every file the user already has: a linked strip keeps its
+    // link, an existing one its mode, owner and group, and a read-only one is not replaced.
+    void anExistingStripKeepsItsLinkModeAndOwnerOrIsRefusedWhenReadOnly() {
+        const bool root = geteuid() == 0;
+        if (!root && qEnvironmentVariableIsSet("CI"))
+            QFAIL("giving the strip another owner needs root");
+        QVERIFY(QDir(Folder.path()).mkdir("strips"));
+        const QByteArray target = QFile::encodeName(Path("strips/kept.bmp"));
+        QFile::link(Path("strips/kept.bmp"), Path("kept.bmp"));
+        QFile old(Path("strips/kept.bmp"));
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+        old.close();
+        QCOMPARE(chmod(target.constData(), 0640), 0);
+        if (root)
+            QCOMPARE(chown(target.constData(), 65534, 100), 0);
+
+        QCOMPARE(ExportAs("kept.cgs", "kept.bmp").size(), QSize(512, 128));
+        QVERIFY(QFileInfo(Path("kept.bmp")).isSymLink());
+        struct stat info;
+        QCOMPARE(stat(target.constData(), &info), 0);
+        QCOMPARE(info.st_mode & 07777, mode_t(0640));
+        if (root) {
+            QCOMPARE(info.st_uid, uid_t(65534));
+            QCOMPARE(info.st_gid, gid_t(100));
+        }
+        QVERIFY(Prompter->Messages.empty());
+
+        QFile readOnly(Path("ro.bmp"));
+        QVERIFY(readOnly.open(QIODevice::WriteOnly) && readOnly.write("old") == 3);
+        readOnly.close();
+        QCOMPARE(chmod(QFile::encodeName(Path("ro.bmp")).constData(), 0444), 0);
+        State().SceneFileName.clear(); // asks for the scene's name again
+        ExportAs("ro.cgs", "ro.bmp");
+        QCOMPARE(Prompter->Messages.size(), size_t(1));
+        QCOMPARE(Prompter->Messages[0].Text,
+                 "Can't save to file " + Path("ro.bmp") + "\nPermission denied");
+        QVERIFY(readOnly.open(QIODevice::ReadOnly));
+        QCOMPARE(readOnly.readAll(), QByteArray("old"));
+        QCOMPARE(stat(QFile::encodeName(Path("ro.bmp")).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 07777, mode_t(0444));
     }
 };
 

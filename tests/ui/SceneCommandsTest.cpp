@@ -155,7 +155,7 @@ private slots:
         Create(TypeCube);
         const QString path = Path("missing/house.cgs");
         SaveAs(path);
-        QCOMPARE(LastMessage(), "Cannot create file " + path);
+        QCOMPARE(LastMessage(), "Cannot create file " + path + "\nNo such file or directory");
         QVERIFY(State().Modified);
         QCOMPARE(Form->windowTitle(), QString("Tessarine - <noname.cgs>"));
     }

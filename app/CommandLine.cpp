@@ -21,7 +21,7 @@ struct TToolkitOption {
 };
 
 constexpr TToolkitOption ToolkitOptions[] = {
-    {"platform", "name[:options]", "The window system: xcb, wayland, offscreen, ..."},
+    {"platform", "name[:options]", "The window system: xcb, wayland, ..."},
     {"platformpluginpath", "path", "Where the window system plugins are looked for."},
     {"platformtheme", "theme", "The platform theme."},
     {"plugin", "plugin", "An additional input plugin to load."},

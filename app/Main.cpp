@@ -5,6 +5,7 @@
 #include "app/QtPrompter.h"
 #include "app/WindowPlacement.h"
 #include "art/ProgramIcons.h"
+#include "cg/ProgramVersion.h"
 #include "cg/TextureRoots.h"
 #include "render/RendererMemory.h"
 
@@ -12,20 +13,34 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QOpenGLContext>
+
+#include <cstdio>
 
 int main(int argc, char** argv) {
-    // Read before any window exists: --help and --version need no display.
-    QCommandLineParser parser;
-    parser.setApplicationDescription("Tessarine: build game objects out of solid primitives.");
-    parser.addPositionalArgument("file", "The scene (*.cgs) to open.", "[FILE.cgs]");
-    const TCommandLine line = ReadCommandLine(parser, ArgumentList(argc, argv), "tessarine", 1);
-    if (line.Exit)
-        return *line.Exit;
+    // Read before any window exists: --help and --version need no display, and the toolkit's
+    // own options are kept for the application object.
+    const TCommandLine line = ReadTessarineCommandLine(ArgumentList(argc, argv));
+    if (line.Command == TCommand::Exit)
+        return PrintCommandLineTexts(line);
 
     KeepRendererMemory();
-    // freeglut's solid shapes end the process unless glutInit ran once.
-    glutInit(&argc, argv);
-    QApplication app(argc, argv);
+    // freeglut's solid shapes end the process unless glutInit ran once. It takes -display
+    // and -geometry out of the arguments it is given, so it reads a copy of them.
+    TToolkitArguments glutArguments(line.ToolkitArguments);
+    glutInit(&glutArguments.Count(), glutArguments.Values());
+    TToolkitArguments toolkit(line.ToolkitArguments);
+    QApplication app(toolkit.Count(), toolkit.Values());
+    // The window draws with OpenGL in a widget: a window system that cannot show one (the
+    // toolkit's offscreen and minimal platforms draw windows into memory only) ends here with
+    // a message, not later inside the toolkit.
+    const QString platform = QGuiApplication::platformName();
+    if (QOpenGLContext context;
+        platform == "offscreen" || platform == "minimal" || !context.create()) {
+        std::fprintf(stderr, "tessarine: the window system \"%s\" cannot show an OpenGL view\n",
+                     qPrintable(QGuiApplication::platformName()));
+        return 1;
+    }
     QApplication::setApplicationName("Tessarine");
     QApplication::setApplicationVersion(ProgramVersion());
     QApplication::setWindowIcon(ProgramIcon(PaintTessarineIcon));
@@ -39,8 +54,8 @@ int main(int argc, char** argv) {
     TMainForm form(prompter);
     prompter.SetParent(&form);
     // tessarine FILE.cgs opens that scene once the window is up.
-    if (!line.Positional.isEmpty())
-        form.SetStartFile(QFileInfo(line.Positional[0]).absoluteFilePath());
+    if (!line.Files.isEmpty())
+        form.SetStartFile(QFileInfo(line.Files[0]).absoluteFilePath());
     ShowMaximised(form);
     return QApplication::exec();
 }

@@ -139,6 +139,8 @@ public:
     // The Textures page: the category tabs, the thumbnail grid and assigning.
     void ScanTextureCategories();
     void LoadTexturePage(const QString& category);
+    // The category folder whose tab is at index tab (its caption doubles each '&').
+    QString TabCategory(int tab) const;
     void TexTabCtlChange(int tab);
     void TexViewMouseMove(int index);
     void TexViewMouseUp(int index);

@@ -5,6 +5,7 @@
 #include "app/Prompter.h"
 #include "app/TabControl.h"
 #include "browser/TexView.h"
+#include "editing/Captions.h"
 #include "editing/TextureBrowser.h"
 
 #include <QApplication>
@@ -37,10 +38,10 @@ void TMainForm::ScanTextureCategories() {
         while (tabs->count() > 0)
             tabs->removeTab(0);
         for (const QString& category : TextureCategories(EditorState.StartDirectory))
-            tabs->addTab(category);
+            tabs->setTabData(tabs->addTab(ShownAsWritten(category)), category);
     }
     if (tabs->count() > 0)
-        LoadTexturePage(tabs->tabText(0));
+        LoadTexturePage(TabCategory(0));
 }
 
 void TMainForm::LoadTexturePage(const QString& category) {
@@ -55,11 +56,15 @@ void TMainForm::LoadTexturePage(const QString& category) {
         ShowError(*error);
 }
 
+QString TMainForm::TabCategory(int tab) const {
+    return TexTabCtl->TabBar()->tabData(tab).toString();
+}
+
 void TMainForm::TexTabCtlChange(int tab) {
     if (tab < 0)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    LoadTexturePage(TexTabCtl->TabBar()->tabText(tab));
+    LoadTexturePage(TabCategory(tab));
     TexView->repaint();
     QApplication::restoreOverrideCursor();
 }
@@ -76,7 +81,7 @@ void TMainForm::TexViewMouseMove(int index) {
 void TMainForm::TexViewMouseUp(int index) {
     if (index < 0 || index >= int(TextureFiles.size()) || Thumbnails[index].isNull())
         return;
-    const QString category = TexTabCtl->TabBar()->tabText(TexTabCtl->TabBar()->currentIndex());
+    const QString category = TabCategory(TexTabCtl->TabBar()->currentIndex());
     const std::optional<std::string> name = StoredTextureName(category, TextureFiles[index]);
     if (!name)
         return;

@@ -45,6 +45,8 @@ TTexturePage LoadTexturePage(const std::string& startDirectory, const QString& c
         AddMissingNames(page.Files,
                         ListFiles(folder + category + "/*.cgi", faReadOnly | faHidden | faArchive));
     DropNamesWithBackslash(page.Files);
+    // A file whose stored name would pass 255 characters could be shown but never picked.
+    page.Files.removeIf([&](const QString& file) { return !StoredTextureName(category, file); });
     SortWithoutCase(page.Files);
     for (const QString& file : page.Files) {
         TCGTexture texture;

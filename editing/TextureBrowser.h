@@ -22,7 +22,8 @@ QStringList TextureCategories(const std::string& startDirectory);
 
 // One category's textures: the *.cgi files of the category in every root, each name once
 // and read from the first root that holds it, sorted, each with its 64 x 64 thumbnail and
-// its size after the power-of-two rounding. A file that cannot be read keeps a null
+// its size after the power-of-two rounding. A file whose stored name would not fit in 255
+// characters is left out. A file that cannot be read keeps a null
 // thumbnail and its error, once; the others still load.
 struct TTexturePage {
     QStringList Files;

@@ -108,6 +108,18 @@ TEST_F(TextureBrowserTest, NamesHoldingABackslashAreNotListed) {
     EXPECT_FALSE(LoadTexturePage(State.StartDirectory, "Wood").Files.contains("Wood\\oak.cgi"));
 }
 
+// textures\Wood\ is 14 characters: a file name of 241 fills the stored name's 255, one more
+// could be shown but never picked, so it is not listed.
+TEST_F(TextureBrowserTest, NamesThatWouldNotFitTheStoredNameAreNotListed) {
+    const QString longest = QString(237, 'a') + ".cgi", tooLong = QString(238, 'b') + ".cgi";
+    WriteCgi(Wood + longest, 8, 8, 0xFF000000);
+    WriteCgi(Wood + tooLong, 8, 8, 0xFF000000);
+    const QStringList files = LoadTexturePage(State.StartDirectory, "Wood").Files;
+    EXPECT_TRUE(files.contains(longest));
+    EXPECT_FALSE(files.contains(tooLong));
+    EXPECT_EQ(StoredTextureName("Wood", longest)->size(), 255u);
+}
+
 TEST(TextureGrid, GeometryAndHitTest) {
     EXPECT_EQ(ThumbColumnsFor(181), 2);
     EXPECT_EQ(ThumbColumnsFor(79), 1) << "never zero columns";

@@ -6,6 +6,7 @@
 #include "support/DesktopDriver.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMimeDatabase>
@@ -64,7 +65,10 @@ private:
 private slots:
     void initTestCase() {
         QVERIFY(Prefix.isValid());
-        QCOMPARE(Run("cmake", {"--install", BUILD_DIR, "--prefix", Prefix.path()}), 0);
+        // Under a loose umask, as many desktops set it: the folders must still be rwxr-xr-x.
+        QCOMPARE(Run("sh", {"-c", "umask 0002 && exec cmake --install \"$0\" --prefix \"$1\"",
+                            BUILD_DIR, Prefix.path()}),
+                 0);
         Share = Prefix.filePath("share");
     }
 
@@ -79,11 +83,33 @@ private slots:
             "share/mime/packages/tessarine.xml",
             "share/icons/hicolor/scalable/apps/tessarine.svg",
             "share/icons/hicolor/scalable/apps/pixmill.svg",
-            "share/man/man1/tessarine.1",
-            "share/man/man1/pixmill.1",
+            "share/man/man1/tessarine.1.gz",
+            "share/man/man1/pixmill.1.gz",
+            "share/doc/tessarine/copyright",
+            "share/doc/tessarine/changelog.gz",
         };
         for (const QString& file : files)
             QVERIFY2(QFileInfo(Prefix.filePath(file)).isFile(), qPrintable(file));
+        // Compressed as Debian wants, so that the same text gives the same bytes: no file name
+        // or time stamp in the header, the best compression.
+        for (const QString& file : files.filter(".gz")) {
+            QFile gz(Prefix.filePath(file));
+            QVERIFY(gz.open(QIODevice::ReadOnly));
+            const QByteArray header = gz.read(10);
+            QVERIFY2(header.startsWith("\x1f\x8b\x08"), qPrintable(file));
+            QVERIFY2(header[3] == 0 && header.mid(4, 4) == QByteArray(4, '\0'), qPrintable(file));
+            QVERIFY2(header[8] == 2, qPrintable(file));
+        }
+        QDirIterator folders(Prefix.path(), QDir::Dirs | QDir::NoDotAndDotDot,
+                             QDirIterator::Subdirectories);
+        while (folders.hasNext()) {
+            const QString folder = folders.next();
+            QVERIFY2(QFileInfo(folder).permissions() ==
+                         (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser |
+                          QFile::WriteUser | QFile::ExeUser | QFile::ReadGroup | QFile::ExeGroup |
+                          QFile::ReadOther | QFile::ExeOther),
+                     qPrintable(folder));
+        }
         QVERIFY(QFileInfo(Prefix.filePath("bin/tessarine")).isExecutable());
         for (const char* size :
              {"16x16", "24x24", "32x32", "48x48", "64x64", "128x128", "256x256"}) {

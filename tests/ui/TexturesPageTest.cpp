@@ -113,6 +113,24 @@ private slots:
         QVERIFY(Prompter->Messages[0].Text.contains("broken.cgi"));
     }
 
+    // A folder's name is shown as written: the tab's caption doubles the '&' that the tab
+    // would otherwise take as a shortcut mark, and a pick stores the folder's own name.
+    void aCategoryWithAnAmpersandShowsAndPicksAsWritten() {
+        const QString rock = Root.path() + "/textures/Rock&Roll";
+        QVERIFY(QDir().mkpath(rock));
+        WriteCgi(rock + "/amp.cgi", 64, 64, 0xFF00FF00);
+        Form.reset();
+        Form = std::make_unique<TMainForm>(*Prompter);
+        const int tab = 1; // brick, Rock&Roll, Stone, ...
+        const QString caption = Tabs()->tabText(tab);
+        Tabs()->setCurrentIndex(tab);
+        QTest::mouseClick(Grid(), Qt::LeftButton, {}, Cell(0));
+        const std::string picked = Form->SelectedTexture();
+        QDir(rock).removeRecursively();
+        QCOMPARE(caption, QString("Rock&&Roll"));
+        QCOMPARE(picked, std::string("textures\\Rock&Roll\\amp.cgi"));
+    }
+
     void hoverShowsAFileAndABadOneOnlyOnce() {
         ShowWood();
         HoverAt(QPoint(85, 90)); // second row, second column

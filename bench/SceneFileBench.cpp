@@ -74,7 +74,7 @@ void BM_ReadStream(benchmark::State& state) {
     const std::string bytes = SceneBytes(s);
     for (auto _ : state) {
         std::istringstream in(bytes);
-        TSceneReadResult scene = ReadScene(in, s.StartDirectory);
+        TSceneReadResult scene = ReadScene(in, SceneTextureRoots(s));
         if (scene.Objects.size() != size_t(MaxObjects))
             state.SkipWithError("the scene did not read");
         benchmark::DoNotOptimize(scene);

@@ -79,7 +79,8 @@ void TRecoveryStore::Unlink(const std::string& id, bool withLock) const {
 // unlocked while this run is alive.
 std::optional<std::string> TRecoveryStore::TakeLock() {
     std::error_code error;
-    std::filesystem::create_directories(FFolder, error);
+    if (std::filesystem::create_directories(FFolder, error))
+        chmod(FFolder.c_str(), 0700); // the copies are the user's work: for no one else
     if (error)
         return "Can't make the recovery folder " + FFolder + ": " + error.message();
     std::string temporary = FFolder + "/.lock-XXXXXX";

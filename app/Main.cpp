@@ -7,6 +7,7 @@
 #include "art/ProgramIcons.h"
 #include "cg/ProgramVersion.h"
 #include "cg/TextureRoots.h"
+#include "editing/RecoveryStore.h"
 #include "render/RendererMemory.h"
 
 #include <GL/freeglut.h>
@@ -47,15 +48,14 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName("org.tessarine.Tessarine");
     // The installed starter library lies beside the program, so a moved install finds it.
     SetStarterLibraryFolder(
-        QDir::cleanPath(QApplication::applicationDirPath() + "/../share/tessarine")
-            .toLocal8Bit()
-            .toStdString());
+        StarterLibraryFolderFor(QApplication::applicationDirPath().toLocal8Bit().toStdString()));
     TQtPrompter prompter;
     TMainForm form(prompter);
     prompter.SetParent(&form);
     // tessarine FILE.cgs opens that scene once the window is up.
     if (!line.Files.isEmpty())
         form.SetStartFile(QFileInfo(line.Files[0]).absoluteFilePath());
+    form.KeepRecoveryCopies(DefaultRecoveryFolder());
     ShowMaximised(form);
     return QApplication::exec();
 }

@@ -9,6 +9,7 @@
 #include "art/Icons.h"
 #include "editing/CreateObject.h"
 #include "editing/EditCommands.h"
+#include "editing/RecoveryKeeper.h"
 #include "editing/ViewCommands.h"
 #include "render/ApplyView.h"
 #include "render/RenderScene.h"
@@ -29,6 +30,7 @@
 #include <QToolBar>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 const QStringList BetaWarningLines = {
@@ -130,7 +132,13 @@ void TMainForm::showEvent(QShowEvent* event) {
 void TMainForm::FormShow() {
     UserPrompter.Message("Tessarine", BetaWarningLines.join('\n'), TMessageIcon::Warning,
                          MessageOk);
-    if (!StartFile.isEmpty())
+    const bool recovered = OfferRecovery();
+    if (StartFile.isEmpty())
+        return;
+    if (recovered)
+        std::fprintf(stderr, "tessarine: the recovered scene is open; %s was not opened.\n",
+                     QFile::encodeName(StartFile).constData());
+    else
         OpenSceneFile(StartFile);
 }
 
@@ -152,7 +160,9 @@ void TMainForm::PaintSurface(int width, int height) {
 
 void TMainForm::ResetScene() {
     ::ResetScene(EditorState);
+    SceneIsClean();
     UpdateCaption();
+    RescanTexturesIfMoved();
     TabSet1->setCurrentIndex(EditorState.ViewIndex);
     ToolButton("btnShaded")->setChecked(true); // the toolbar shows the reset render mode
     RefreshSelection();

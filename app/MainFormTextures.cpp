@@ -31,13 +31,19 @@ void TMainForm::ConnectTextures() {
             [this] { btnAssignAllClick(); });
 }
 
+void TMainForm::RescanTexturesIfMoved() {
+    if (SceneTextureRoots(EditorState) != ScannedRoots)
+        ScanTextureCategories();
+}
+
 void TMainForm::ScanTextureCategories() {
+    ScannedRoots = SceneTextureRoots(EditorState);
     QTabBar* tabs = TexTabCtl->TabBar();
     {
         const QSignalBlocker block(tabs); // the first page loads once, below
         while (tabs->count() > 0)
             tabs->removeTab(0);
-        for (const QString& category : TextureCategories(EditorState.StartDirectory))
+        for (const QString& category : TextureCategories(SceneTextureRoots(EditorState)))
             tabs->setTabData(tabs->addTab(ShownAsWritten(category)), category);
     }
     if (tabs->count() > 0)
@@ -45,7 +51,7 @@ void TMainForm::ScanTextureCategories() {
 }
 
 void TMainForm::LoadTexturePage(const QString& category) {
-    TTexturePage page = ::LoadTexturePage(EditorState.StartDirectory, category);
+    TTexturePage page = ::LoadTexturePage(SceneTextureRoots(EditorState), category);
     TextureFiles = page.Files;
     Thumbnails = std::move(page.Thumbnails);
     TextureSizes = std::move(page.Sizes);

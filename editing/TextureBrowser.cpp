@@ -1,20 +1,25 @@
 // The texture browser's rules: categories, a page of thumbnails, the grid, assigning.
 #include "editing/TextureBrowser.h"
 
+#include "cg/CgError.h"
 #include "cg/CgTexture.h"
 #include "cg/FileUtils.h"
 #include "cg/TextureRoots.h"
-#include "scene/BaseObject.h"
 
 #include <algorithm>
 
 namespace {
 // The loaded texture for a stored name, or the error that kept it from loading.
-std::unique_ptr<TCGTexture> LoadTexture(const std::string& startDirectory,
-                                        const std::string& storedName, std::string& error) {
+std::unique_ptr<TCGTexture> LoadTexture(const TTextureRoots& roots, const std::string& storedName,
+                                        std::string& error) {
+    const TTextureLookup found = roots.Resolve(storedName);
+    if (!found.Problem.empty()) {
+        error = storedName + ": " + found.Problem;
+        return nullptr;
+    }
     auto texture = std::make_unique<TCGTexture>();
     try {
-        texture->LoadFromFile(TextureFilePath(startDirectory, storedName));
+        texture->LoadFromFile(found.Path);
     } catch (const std::exception& e) {
         error = e.what();
         return nullptr;
@@ -29,19 +34,19 @@ void DropNamesWithBackslash(QStringList& names) {
 }
 } // namespace
 
-QStringList TextureCategories(const std::string& startDirectory) {
+QStringList TextureCategories(const TTextureRoots& roots) {
     QStringList categories;
-    for (const QString& folder : TextureFolders(startDirectory))
+    for (const QString& folder : roots.TextureFolders())
         AddMissingNames(categories, ListSubfolders(folder));
     DropNamesWithBackslash(categories);
     SortWithoutCase(categories);
     return categories;
 }
 
-TTexturePage LoadTexturePage(const std::string& startDirectory, const QString& category) {
+TTexturePage LoadTexturePage(const TTextureRoots& roots, const QString& category) {
     TTexturePage page;
     // Without special files: reading a pipe or a device named *.cgi would never end.
-    for (const QString& folder : TextureFolders(startDirectory))
+    for (const QString& folder : roots.TextureFolders())
         AddMissingNames(page.Files,
                         ListFiles(folder + category + "/*.cgi", faReadOnly | faHidden | faArchive));
     DropNamesWithBackslash(page.Files);
@@ -52,8 +57,10 @@ TTexturePage LoadTexturePage(const std::string& startDirectory, const QString& c
         TCGTexture texture;
         try {
             const QString relative = "textures/" + category + "/" + file;
-            texture.LoadFromFile(
-                FindInTextureRoots(startDirectory, relative.toLocal8Bit().toStdString()));
+            const TTextureLookup found = roots.Resolve(relative.toLocal8Bit().toStdString());
+            if (!found.Problem.empty()) // gone since the listing
+                throw ECGInOutError(relative.toLocal8Bit().toStdString() + ": " + found.Problem);
+            texture.LoadFromFile(found.Path);
             page.Thumbnails.push_back(texture.ToBitmap().scaled(
                 ThumbSize, ThumbSize, Qt::IgnoreAspectRatio, Qt::FastTransformation));
             page.Sizes.push_back({texture.Width(), texture.Height()});
@@ -116,7 +123,7 @@ std::optional<std::string> AssignTexture(TEditorState& state, const std::string&
     if (!object || textureName.empty())
         return std::nullopt;
     std::string error;
-    std::unique_ptr<TCGTexture> texture = LoadTexture(state.StartDirectory, textureName, error);
+    std::unique_ptr<TCGTexture> texture = LoadTexture(SceneTextureRoots(state), textureName, error);
     if (!texture)
         return error;
     object->Data.TextureName = textureName;

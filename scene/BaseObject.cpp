@@ -2,8 +2,7 @@
 #include "scene/BaseObject.h"
 
 #include "cg/CgTexture.h"
-#include "cg/FileUtils.h"
-#include "cg/TextureRoots.h"
+#include "cg/TextureLoad.h"
 
 #include <istream>
 #include <random>
@@ -69,17 +68,19 @@ std::vector<uint8_t> TBaseObject::ShapeKey() const {
     return key;
 }
 
-void TBaseObject::LoadFromStream(std::istream& in, const std::string& startDirectory) {
+void TBaseObject::LoadFromStream(std::istream& in) {
     ReadObjectData(in, Data);
-    if (!Data.Textured)
-        return;
-    Texture = std::make_unique<TCGTexture>();
-    // The whole path is used: one cut to 255 characters could name another file.
-    Texture->LoadFromFile(TextureFilePath(startDirectory, Data.TextureName));
 }
 
-std::string TextureFilePath(const std::string& startDirectory, const std::string& textureName) {
-    return FindInTextureRoots(startDirectory, NativePath(textureName));
+std::optional<std::string> TBaseObject::LoadTexture(const TTextureRoots& roots) {
+    Texture.reset();
+    if (!Data.Textured)
+        return std::nullopt;
+    auto texture = std::make_unique<TCGTexture>();
+    if (auto problem = LoadStoredTexture(*texture, roots, Data.TextureName))
+        return problem;
+    Texture = std::move(texture);
+    return std::nullopt;
 }
 
 void TBaseObject::DrawGeometry() {}

@@ -28,6 +28,14 @@ TSceneReadResult Unreadable(std::string reason) {
     result.Reason = std::move(reason);
     return result;
 }
+
+void NoteUnusable(std::vector<TSceneReadResult::TUnusableTexture>& list, const std::string& name,
+                  std::string problem) {
+    for (const auto& known : list)
+        if (known.Name == name)
+            return;
+    list.push_back({name, std::move(problem)});
+}
 } // namespace
 
 int SceneRecordSize(int typeId) {
@@ -59,7 +67,7 @@ void WriteScene(std::ostream& out, std::span<const std::shared_ptr<TBaseObject>>
         object->SaveToStream(out);
 }
 
-TSceneReadResult ReadScene(std::istream& in, const std::string& startDirectory) {
+TSceneReadResult ReadScene(std::istream& in, const TTextureRoots& roots) {
     TRecordBytes header(SceneHeaderSize);
     const std::streamsize got = header.ReadFrom(in);
     if (got < SceneHeaderBlockSize)
@@ -90,16 +98,16 @@ TSceneReadResult ReadScene(std::istream& in, const std::string& startDirectory) 
         if (!object)
             object = std::make_shared<TBaseObject>(); // id 0 and unknown ids stay plain
         TBaseObject::RewindRecord(in);
-        // Second pass: the record again, its texture, then the class's extension.
-        try {
-            object->LoadFromStream(in, startDirectory);
-        } catch (const std::exception& e) {
-            return Unreadable(e.what());
-        }
+        // Second pass: the record again, then the class's extension.
+        object->LoadFromStream(in);
         if (!in)
             return Unreadable("object " + std::to_string(i + 1) + " is cut short");
         result.Objects.push_back(std::move(object));
     }
+    // Only a whole file gets its textures loaded.
+    for (const auto& object : result.Objects)
+        if (auto problem = object->LoadTexture(roots))
+            NoteUnusable(result.UnusableTextures, object->Data.TextureName, std::move(*problem));
     result.Status = TSceneReadStatus::Loaded;
     return result;
 }

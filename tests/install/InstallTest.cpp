@@ -201,6 +201,46 @@ private slots:
         QCOMPARE(Run(Prefix.filePath("bin/pixmill"), {"--convert", bitmaps.path()}), 0);
         QCOMPARE(QFileInfo(bitmaps.filePath("wall.cgi")).size(), 16512);
     }
+
+    // Started in an empty folder on a scene kept elsewhere without textures, the installed
+    // program finds the starter texture the scene wears in its own library: no box lists it
+    // as unusable after the load.
+    void theInstalledProgramFindsItsStarterLibrary() {
+        using namespace DesktopDriver;
+        if (QStandardPaths::findExecutable("xdotool").isEmpty())
+            QSKIP("xdotool is not installed");
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            QSKIP("no X display");
+        const QString texture = "Wood/birch.cgi";
+        QVERIFY(QFileInfo::exists(Share + "/tessarine/textures/" + texture));
+        QTemporaryDir empty, scenes;
+        QByteArray scene = EmptyScene();
+        scene[260] = 1; // one object
+        QByteArray record(880, '\0');
+        record[540] = 1; // a cube
+        record[616] = 1; // textured
+        const QByteArray name = "textures\\" + texture.toLatin1().replace('/', '\\');
+        record[617] = char(name.size());
+        record.replace(618, name.size(), name);
+        QVERIFY(Write(scenes.filePath("birch.cgs"), scene + record));
+
+        QProcess program;
+        program.setProcessEnvironment(ProgramEnvironment());
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.setWorkingDirectory(empty.path());
+        program.start(Prefix.filePath("bin/tessarine"), {scenes.filePath("birch.cgs")});
+        QVERIFY(program.waitForStarted());
+        const QString warning = WaitForWindow("^Tessarine$", 30000);
+        QVERIFY2(!warning.isEmpty(), "the beta warning did not come up");
+        PressKeysIn(warning, {"Return"});
+        const QString main = WaitForWindow("^Tessarine - <birch\\.cgs>$", 10000);
+        QVERIFY2(!main.isEmpty(), "the scene was not opened");
+        // The box would come in the same step as the title.
+        QVERIFY2(WaitForWindow("^Tessarine$", 2000).isEmpty(), "the starter texture was not found");
+        PressKeysIn(main, {"alt+f", "x"});
+        QVERIFY(WaitForExit(program));
+        QCOMPARE(program.exitCode(), 0);
+    }
 };
 
 QTEST_GUILESS_MAIN(InstallTest)

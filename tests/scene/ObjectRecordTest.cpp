@@ -3,6 +3,7 @@
 #include "RecordBytesBuilder.h"
 
 #include "cg/CgTexture.h"
+#include "cg/TextureRoots.h"
 #include "scene/BaseObject.h"
 #include "scene/ObjectTypes.h"
 
@@ -28,9 +29,9 @@ std::string Saved(const TBaseObject& object) {
     return out.str();
 }
 
-void LoadInto(TBaseObject& object, const std::string& bytes, const std::string& startDir = ".") {
+void LoadInto(TBaseObject& object, const std::string& bytes) {
     std::istringstream in(bytes);
-    object.LoadFromStream(in, startDir);
+    object.LoadFromStream(in);
 }
 
 struct TRecordCase {
@@ -220,7 +221,8 @@ TEST_F(TexturedRecordTest, ReservedAndBooleanBytesAreKeptAsRead) {
                           .U8(616, 0xAA)
                           .Fill(873, 3, '\xAA')
                           .Bytes);
-        LoadInto(*object, bytes, StartDir.path().toStdString());
+        LoadInto(*object, bytes);
+        EXPECT_FALSE(object->LoadTexture(TTextureRoots({}, StartDir.path().toStdString())));
         EXPECT_TRUE(object->Data.Clipped);
         ASSERT_TRUE(object->Data.Textured);
         EXPECT_TRUE(object->Texture);
@@ -233,13 +235,14 @@ TEST_F(TexturedRecordTest, ReservedAndBooleanBytesAreKeptAsRead) {
     }
 }
 
-TEST_F(TexturedRecordTest, MissingTextureFileFailsTheLoad) {
+TEST_F(TexturedRecordTest, MissingTextureLeavesTheObjectUntexturedWithItsRecordKept) {
+    const std::string bytes = TexturedRecord("textures\\Wood\\missing.cgi");
     TBaseObject object;
-    EXPECT_THROW(LoadInto(object, TexturedRecord("textures\\Wood\\missing.cgi"),
-                          StartDir.path().toStdString()),
-                 std::exception);
+    LoadInto(object, bytes);
+    EXPECT_EQ(object.LoadTexture(TTextureRoots({}, StartDir.path().toStdString())), "no such file");
     EXPECT_TRUE(object.Data.Textured);
-    EXPECT_TRUE(object.Texture) << "the object keeps the texture it just created";
+    EXPECT_FALSE(object.Texture);
+    EXPECT_EQ(Saved(object), bytes);
 }
 
 TEST_F(TexturedRecordTest, TextureIsLoadedFromStartDirectoryAndStoredName) {
@@ -257,7 +260,8 @@ TEST_F(TexturedRecordTest, TextureIsLoadedFromStartDirectoryAndStoredName) {
         texture.SaveToFile(start + "/textures/Wood/oak.cgi");
 
         TBaseObject object;
-        LoadInto(object, TexturedRecord("textures\\Wood\\oak.cgi"), start);
+        LoadInto(object, TexturedRecord("textures\\Wood\\oak.cgi"));
+        EXPECT_EQ(object.LoadTexture(TTextureRoots({}, start)), std::nullopt);
         ASSERT_TRUE(object.Texture) << start.size();
         EXPECT_EQ(object.Texture->Width(), 4);
         EXPECT_EQ(object.Texture->Height(), 2);

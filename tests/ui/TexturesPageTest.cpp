@@ -235,6 +235,44 @@ private slots:
         QCOMPARE(reopened.Texture->GetPixel(3, 3), 0xFF2040C0u);
     }
 
+    // A scene kept in another folder with its own textures: opened, it finds them and the
+    // browser lists that folder's categories too; one missing texture does not stop the
+    // load, one box names it, its object takes a texture by Assign; New forgets the folder.
+    void aSceneElsewhereBringsItsOwnTexturesAndOneMissingDoesNotStopIt() {
+        QTemporaryDir project;
+        QVERIFY(QDir(project.path()).mkpath("textures/Mine"));
+        WriteCgi(project.filePath("textures/Mine/wall.cgi"), 64, 64, 0xFF123456);
+        Find<QPushButton>("btnCube")->click();
+        Find<QPushButton>("btnCube")->click();
+        State().Objects[1]->Data.Textured = State().Objects[2]->Data.Textured = true;
+        State().Objects[1]->Data.TextureName = "textures\\Mine\\wall.cgi";
+        State().Objects[2]->Data.TextureName = "textures\\Gone\\oak.cgi";
+        Prompter->SaveAnswers = {project.filePath("wall.cgs")};
+        Form->findChild<QAction*>("SaveAs1")->trigger();
+        QVERIFY(Tabs()->count() == 5 && Tabs()->tabText(1) == "Mine");
+
+        Prompter->MessageAnswers = {MessageYes};
+        Form->findChild<QAction*>("New1")->trigger();
+        QCOMPARE(Tabs()->count(), 4);
+        Prompter->Messages.clear();
+        Prompter->OpenAnswers = {project.filePath("wall.cgs")};
+        Form->findChild<QAction*>("Open1")->trigger();
+        QCOMPARE(State().ObjectCount, 2);
+        QCOMPARE(Form->windowTitle(), QString("Tessarine - <wall.cgs>"));
+        QCOMPARE(State().Objects[1]->Texture->GetPixel(3, 3), 0xFF123456u);
+        QVERIFY(!State().Objects[2]->Texture);
+        QCOMPARE(Prompter->Messages.size(), size_t(1));
+        QVERIFY2(Prompter->Messages[0].Text.endsWith("textures\\Gone\\oak.cgi: no such file"),
+                 qPrintable(Prompter->Messages[0].Text));
+        QCOMPARE(Tabs()->tabText(1), QString("Mine"));
+
+        State().SelectedIndex = 2;
+        Tabs()->setCurrentIndex(3); // Wood, after Mine
+        QTest::mouseClick(Grid(), Qt::LeftButton, {}, Cell(2));
+        Find<QPushButton>("btnAssign")->click();
+        QCOMPARE(State().Objects[2]->Texture->GetPixel(3, 3), 0xFF2040C0u);
+    }
+
     void assignAllTexturesEveryObjectAndKeepsTheSelection() {
         ShowWood();
         for (int i = 0; i < 3; ++i)

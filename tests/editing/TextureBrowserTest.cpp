@@ -114,7 +114,7 @@ TEST_F(TextureBrowserTest, NamesThatWouldNotFitTheStoredNameAreNotListed) {
     const QString longest = QString(237, 'a') + ".cgi", tooLong = QString(238, 'b') + ".cgi";
     WriteCgi(Wood + longest, 8, 8, 0xFF000000);
     WriteCgi(Wood + tooLong, 8, 8, 0xFF000000);
-    const QStringList files = LoadTexturePage(State.StartDirectory, "Wood").Files;
+    const QStringList files = LoadTexturePage(SceneTextureRoots(State), "Wood").Files;
     EXPECT_TRUE(files.contains(longest));
     EXPECT_FALSE(files.contains(tooLong));
     EXPECT_EQ(StoredTextureName("Wood", longest)->size(), 255u);

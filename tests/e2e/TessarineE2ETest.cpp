@@ -126,8 +126,13 @@ private:
 
     // Presses the Create page's Cube button (first of the page, top left of the side panel)
     // once the window is laid out, again when a press was lost while it settled, until a
-    // cube shows in the viewport.
-    static bool PressCubeButton(const QString& main) {
+    // cube shows in the viewport. Gives the screen with the cube and where the cube is, or a
+    // null screen when none showed.
+    struct TCubeOnScreen {
+        QImage Screen;
+        QRect Cube;
+    };
+    static TCubeOnScreen ShowACube(const QString& main) {
         QTemporaryDir dir;
         QElapsedTimer timer;
         timer.start();
@@ -147,13 +152,15 @@ private:
             const QRect view(g.X, g.Y + 60, viewRight - g.X - 5, g.Height - 100);
             for (int look = 0; look < 10; ++look) {
                 QTest::qWait(200);
-                const QRect cube = Changed(before, Screen(dir), view);
+                const QImage after = Screen(dir);
+                const QRect cube = Changed(before, after, view);
                 if (cube.width() > 20 && cube.height() > 20)
-                    return true;
+                    return {after, cube};
             }
         }
-        return false;
+        return {};
     }
+    static bool PressCubeButton(const QString& main) { return !ShowACube(main).Screen.isNull(); }
 
     // Starts Tessarine with XDG_STATE_HOME at state and answers the beta warning; with
     // keepErrors its standard error is kept to be read.
@@ -168,13 +175,28 @@ private:
         if (!program.waitForStarted())
             return {};
         const QString warning = WaitForWindow("^Tessarine$", 30000);
+        // Returns only once the warning box itself is gone: a busy machine can take seconds
+        // to close it, and a box still up would pass for a recovery question. The box
+        // that may follow (the question) has the same title but another window.
         for (int press = 0; press < 3 && !warning.isEmpty(); ++press) {
             PressKeysIn(warning, {"Return"});
-            if (WaitForNoWindow(QString("^Tessarine$"), 3000) ||
-                XDo({"search", "--onlyvisible", "--name", "^Tessarine$"}) != warning)
+            if (WaitForWindowGone(warning, "^Tessarine$", 10000))
                 break;
         }
         return warning;
+    }
+
+    // Whether window id is no longer among the visible windows whose title matches pattern,
+    // waiting up to timeoutMs.
+    static bool WaitForWindowGone(const QString& id, const QString& pattern, int timeoutMs) {
+        QElapsedTimer timer;
+        timer.start();
+        do {
+            if (!XDo({"search", "--onlyvisible", "--name", pattern}).split('\n').contains(id))
+                return true;
+            QTest::qWait(100);
+        } while (timer.elapsed() < timeoutMs);
+        return false;
     }
 
     // The recovery copies (*.cgs) in the state folder, waiting up to timeoutMs for count.
@@ -198,18 +220,9 @@ private:
         QTemporaryDir dir;
         const TGeometry g = WindowGeometry(main);
         QVERIFY2(g.Width > 400 && g.Height > 300, "the main window has no size");
-        const QImage empty = Screen(dir);
-        // The viewport: the window left of the side panel, below the bars.
-        const int viewRight = ViewportRight(empty, g);
-        const QRect view(g.X, g.Y + 60, viewRight - g.X - 5, g.Height - 100);
-
-        // The Cube button: first of the Create page's buttons, top left of the panel.
-        XDo({"mousemove", "--sync", QString::number(viewRight + 48), QString::number(g.Y + 109),
-             "click", "1"});
-        QTest::qWait(500);
-        const QImage withCube = Screen(dir);
-        const QRect cube = Changed(empty, withCube, view);
-        QVERIFY2(cube.width() > 20 && cube.height() > 20, "no cube appeared in the viewport");
+        const auto [withCube, cube] = ShowACube(main);
+        QVERIFY2(!withCube.isNull(), "no cube appeared in the viewport");
+        const QRect view(g.X, g.Y + 60, ViewportRight(withCube, g) - g.X - 5, g.Height - 100);
 
         // The middle of the top face, well apart from the handles on the edges.
         const QPoint grab(cube.center().x(), cube.top() + cube.height() / 4);

@@ -8,7 +8,6 @@
 #include "cg/TextureRoots.h"
 #include "render/RendererMemory.h"
 
-#include <GL/freeglut.h>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -23,8 +22,6 @@ int main(int argc, char** argv) {
         return *line.Exit;
 
     KeepRendererMemory();
-    // freeglut's solid shapes end the process unless glutInit ran once.
-    glutInit(&argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName("Tessarine");
     QApplication::setApplicationVersion(ProgramVersion());

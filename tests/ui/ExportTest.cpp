@@ -4,7 +4,6 @@
 #include "scene/BaseObject.h"
 #include "support/ScriptedPrompter.h"
 
-#include <GL/freeglut.h>
 #include <memory>
 #include <QAbstractButton>
 #include <QAction>
@@ -188,7 +187,6 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    glutInit(&argc, argv);
     QApplication app(argc, argv);
     ExportTest test;
     return QTest::qExec(&test, argc, argv);

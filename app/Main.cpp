@@ -1,6 +1,7 @@
 // Tessarine's program body: the command line, the application, the main window, the
 // message loop.
 #include "app/CommandLine.h"
+#include "app/DisplayFreeCommand.h"
 #include "app/MainForm.h"
 #include "app/QtPrompter.h"
 #include "app/WindowPlacement.h"
@@ -13,6 +14,9 @@
 #include <QFileInfo>
 
 int main(int argc, char** argv) {
+    // Strips and thumbnails are drawn with no display: before any window system is touched.
+    if (const std::optional<int> status = RunDisplayFreeCommand(ArgumentList(argc, argv)))
+        return *status;
     // Read before any window exists: --help and --version need no display.
     QCommandLineParser parser;
     parser.setApplicationDescription("Tessarine: build game objects out of solid primitives.");

@@ -1,6 +1,7 @@
 // File > Export > Bitmap on the real main window under a scripted prompter: the strip's
 // file, size and content, the state put back afterwards, and an export that stops early.
 #include "app/MainForm.h"
+#include "offscreen/OffscreenProgram.h"
 #include "scene/BaseObject.h"
 #include "support/ScriptedPrompter.h"
 
@@ -27,7 +28,7 @@ private:
     std::unique_ptr<TMainForm> Form;
 
     TEditorState& State() { return Form->State(); }
-    QString Path(const char* name) { return Folder.filePath(name); }
+    QString Path(const QString& name) { return Folder.filePath(name); }
     void Export() { Form->findChild<QAction*>("Bitmap1")->trigger(); }
     // Exports an untitled scene, answering the save dialog with name.
     QImage ExportAs(const char* scene, const char* strip) {
@@ -175,6 +176,47 @@ private slots:
         QCOMPARE(Prompter->Messages[0].Text,
                  QString("The view is too small to export a picture of the scene."));
         QCOMPARE(State().SceneRotation, 270);
+    }
+
+    // A scene just opened in a window whose viewport is 512 x 512 device pixels, in any render
+    // mode, exports the very bytes that tessarine --export writes for it with no display.
+    void theStripIsTheDisplayFreeExportByteForByte() {
+        auto* viewport = Form->findChild<QWidget*>("Viewport");
+        const qreal dpr = viewport->devicePixelRatioF();
+        const QSize wanted(qRound(512 / dpr), qRound(512 / dpr));
+        Form->resize(Form->size() + wanted - viewport->size());
+        QTRY_COMPARE(viewport->size(), wanted);
+        const struct {
+            const char* Name;
+            std::vector<int> Types, Textured;
+            int RenderMode;
+        } scenes[] = {
+            {"every.cgs", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, {1, 2, 11, 12}, RenderShaded},
+            {"teapot.cgs", {12}, {12}, RenderWireframe},
+            {"pyramid.cgs", {9}, {}, RenderLitWireframe},
+            {"empty.cgs", {}, {}, RenderTextured},
+        };
+        QStringList names;
+        std::vector<QByteArray> windowed;
+        for (const auto& scene : scenes) {
+            QVERIFY(WriteScene(Path(scene.Name), scene.Types, scene.Textured));
+            State().StartDirectory = QFile::encodeName(Folder.path()).toStdString();
+            QVERIFY(Form->OpenSceneFile(Path(scene.Name)));
+            State().RenderMode = scene.RenderMode;
+            Export();
+            const QString strip = QString(scene.Name).replace(".cgs", ".bmp");
+            windowed.push_back(ReadBytes(Path(strip)));
+            QVERIFY(QFile::remove(Path(strip)));
+            names << scene.Name;
+        }
+        QVERIFY(Prompter->Messages.empty());
+        const TProgramRun run = RunTessarine(QStringList{"--export"} + names, Folder.path());
+        QCOMPARE(run.Status, 0);
+        for (size_t i = 0; i < windowed.size(); ++i) {
+            const QString strip = names[qsizetype(i)].replace(".cgs", ".bmp");
+            QVERIFY2(windowed[i].size() > 54, qPrintable(strip));
+            QVERIFY2(ReadBytes(Path(strip)) == windowed[i], qPrintable(strip));
+        }
     }
 
     void aStripThatCannotBeWrittenIsReportedOnce() {

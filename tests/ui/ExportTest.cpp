@@ -166,6 +166,34 @@ private slots:
         QCOMPARE(values, twelveSteps);
     }
 
+    // Grabbed from the screen, not from the widget: at each step, the screen shows the
+    // window as the widget drew it one step earlier, label and bar.
+    void theProgressWindowIsOnScreenWhileTheExportRuns() {
+        auto* form = Form->findChild<QWidget*>("ProgressForm");
+        auto* bar = Form->findChild<QProgressBar*>("ProgressBar1");
+        if (form->devicePixelRatioF() != 1)
+            QSKIP("the screen's pixels are the widget's only at a device pixel ratio of 1");
+        CreateCube();
+        QImage drawn; // the widget as painted at the previous step
+        int compared = 0;
+        connect(bar, &QProgressBar::valueChanged, this, [&](int value) {
+            const QPoint at = form->mapToGlobal(QPoint(0, 0));
+            const QImage screen = form->screen()
+                                      ->grabWindow(0, at.x(), at.y(), form->width(), form->height())
+                                      .toImage()
+                                      .convertToFormat(QImage::Format_RGB32);
+            if (!drawn.isNull()) {
+                QVERIFY2(screen == drawn, qPrintable(QString("at %1").arg(value)));
+                ++compared;
+            }
+            drawn = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        });
+        ExportAs("shown.cgs", "shown.bmp");
+        QCOMPARE(compared, 12);
+        // What was compared shows the label and a part of the bar filled.
+        QVERIFY(drawn != QImage(drawn.size(), drawn.format()));
+    }
+
     void aViewNarrowerThanAPixelStopsWithAMessage() {
         Form->resize(200, 400); // narrower than the side panel
         QTRY_COMPARE(Form->findChild<QWidget*>("Viewport")->width(), 0);

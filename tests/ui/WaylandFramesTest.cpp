@@ -108,7 +108,11 @@ private slots:
         QVERIFY(Dump("xcb", x.path()));
         QVERIFY(Dump("wayland", wayland.path()));
         for (int mode = 0; mode < RenderModes; ++mode) {
-            const QImage onX(FramePath(x.path(), mode)), onWayland(FramePath(wayland.path(), mode));
+            // Alpha included: a see-through frame is what the compositor shows wrongly.
+            const QImage onX =
+                QImage(FramePath(x.path(), mode)).convertToFormat(QImage::Format_ARGB32);
+            const QImage onWayland =
+                QImage(FramePath(wayland.path(), mode)).convertToFormat(QImage::Format_ARGB32);
             QVERIFY2(!onX.isNull(), qPrintable(QString("mode %1").arg(mode)));
             QCOMPARE(onWayland.size(), onX.size());
             QVERIFY2(onWayland == onX, qPrintable(QString("mode %1").arg(mode)));

@@ -34,7 +34,8 @@ and other solid primitives and saves them as scene files. Pixmill, its companion
 folder of bitmaps into textures for Tessarine's texture browser. A starter library of \
 textures comes with them.")
 # An OpenGL driver: Mesa's, with its software renderer, where the desktop has none other.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1-mesa-dri")
+# Qt's Wayland platform, for a Wayland session without XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1-mesa-dri, qt6-wayland")
 # Mesa's EGL: the command-line export and the thumbnails draw through its surfaceless
 # platform, which no other EGL vendor has.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libegl-mesa0")

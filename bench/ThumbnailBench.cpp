@@ -75,7 +75,11 @@ void BM_WindowFirstFrame(benchmark::State& bench) {
             bench.SkipWithError("the window did not show the scene");
 }
 
-BENCHMARK(BM_Thumbnail)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3)->Repetitions(3);
+BENCHMARK(BM_Thumbnail)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3)
+    ->Repetitions(3);
 BENCHMARK(BM_WindowFirstFrame)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()

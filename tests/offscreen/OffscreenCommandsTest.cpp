@@ -139,4 +139,22 @@ TEST_F(OffscreenCommandsTest, AnEmptySceneGivesATransparentPictureAndANonSceneNo
     EXPECT_FALSE(QFileInfo::exists(Path("missing.png")));
 }
 
+// Where EGL has no surfaceless platform (here: no EGL vendor library at all), each command
+// says so once and ends with status 1, writing nothing.
+TEST_F(OffscreenCommandsTest, WithoutAnEglDisplayEachCommandSaysSoOnce) {
+    ASSERT_TRUE(WriteScene(Path("house.cgs"), {1}));
+    QProcessEnvironment noVendor;
+    noVendor.insert("__EGL_VENDOR_LIBRARY_FILENAMES", Path("no-vendor.json"));
+    const QStringList commands[] = {{"--export", "house.cgs"},
+                                    {"--thumbnail", "64", "house.cgs", "house.png"}};
+    for (const QStringList& arguments : commands) {
+        const TProgramRun run = RunTessarine(arguments, Folder.path(), noVendor);
+        EXPECT_EQ(run.Status, 1) << qPrintable(arguments.join(' '));
+        EXPECT_EQ(run.Err.count("cannot draw without a display"), 1) << qPrintable(run.Err);
+        EXPECT_TRUE(run.Out.isEmpty()) << qPrintable(run.Out);
+    }
+    EXPECT_FALSE(QFileInfo::exists(Path("house.bmp")));
+    EXPECT_FALSE(QFileInfo::exists(Path("house.png")));
+}
+
 } // namespace

@@ -21,12 +21,16 @@ struct TProgramRun {
     QString Out, Err;
 };
 
-// tessarine with the arguments, in folder, with DISPLAY and WAYLAND_DISPLAY unset.
-inline TProgramRun RunTessarine(const QStringList& arguments, const QString& folder) {
+// tessarine with the arguments, in folder, with DISPLAY and WAYLAND_DISPLAY unset and the
+// variables of extra set.
+inline TProgramRun RunTessarine(const QStringList& arguments, const QString& folder,
+                                const QProcessEnvironment& extra = {}) {
     QProcess process;
     QProcessEnvironment env = DesktopDriver::ProgramEnvironment();
     env.remove("DISPLAY");
     env.remove("WAYLAND_DISPLAY");
+    for (const QString& name : extra.keys())
+        env.insert(name, extra.value(name));
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(folder);
     process.start(TESSARINE_BIN, arguments);

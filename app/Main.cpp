@@ -1,6 +1,7 @@
 // Tessarine's program body: the command line, the application, the main window, the
 // message loop.
 #include "app/CommandLine.h"
+#include "app/DisplayFreeCommand.h"
 #include "app/MainForm.h"
 #include "app/QtPrompter.h"
 #include "app/WindowPlacement.h"
@@ -10,7 +11,6 @@
 #include "editing/RecoveryStore.h"
 #include "render/RendererMemory.h"
 
-#include <GL/freeglut.h>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -19,6 +19,9 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    // Strips and thumbnails are drawn with no display: before any window system is touched.
+    if (const std::optional<int> status = RunDisplayFreeCommand(ArgumentList(argc, argv)))
+        return *status;
     // Read before any window exists: --help and --version need no display, and the toolkit's
     // own options are kept for the application object.
     const TCommandLine line = ReadTessarineCommandLine(ArgumentList(argc, argv));
@@ -26,10 +29,6 @@ int main(int argc, char** argv) {
         return PrintCommandLineTexts(line);
 
     KeepRendererMemory();
-    // freeglut's solid shapes end the process unless glutInit ran once. It takes -display
-    // and -geometry out of the arguments it is given, so it reads a copy of them.
-    TToolkitArguments glutArguments(line.ToolkitArguments);
-    glutInit(&glutArguments.Count(), glutArguments.Values());
     TToolkitArguments toolkit(line.ToolkitArguments);
     QApplication app(toolkit.Count(), toolkit.Values());
     // The window draws with OpenGL in a widget: a window system that cannot show one (the

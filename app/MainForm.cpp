@@ -156,6 +156,14 @@ void TMainForm::PaintSurface(int width, int height) {
     ApplyView(EditorState, width, height);
     glMatrixMode(GL_MODELVIEW);
     RenderScene(EditorState, GL_RENDER);
+    // Lit surfaces take their alpha from the material, which scene colours leave at 0. A
+    // window system that composes with alpha (Wayland's) would show through them, so the
+    // frame is made opaque; the colours stay as drawn.
+    glPushAttrib(GL_COLOR_BUFFER_BIT);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glPopAttrib();
 }
 
 void TMainForm::ResetScene() {

@@ -27,6 +27,8 @@ set(TESS_DATA ${PROJECT_SOURCE_DIR}/data)
 install(FILES ${TESS_DATA}/org.tessarine.Tessarine.desktop ${TESS_DATA}/org.tessarine.Pixmill.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${TESS_DATA}/tessarine.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
+# File managers draw scene previews with tessarine --thumbnail, which needs no display.
+install(FILES ${TESS_DATA}/tessarine.thumbnailer DESTINATION ${CMAKE_INSTALL_DATADIR}/thumbnailers)
 install(DIRECTORY ${TESS_ICON_THEME} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 foreach(id org.tessarine.Tessarine org.tessarine.Pixmill)
     configure_file(${TESS_DATA}/${id}.metainfo.xml ${CMAKE_BINARY_DIR}/data/${id}.metainfo.xml @ONLY)
@@ -60,7 +62,11 @@ cones and other solid primitives and saves them as scene files. Pixmill, its
 companion, turns a folder of bitmaps into textures for Tessarine's texture
 browser. A starter library of textures comes with them.")
 # An OpenGL driver: Mesa's, with its software renderer, where the desktop has none other.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1-mesa-dri")
+# Qt's Wayland platform, for a Wayland session without XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1-mesa-dri, qt6-wayland")
+# Mesa's EGL: the command-line export and the thumbnails draw through its surfaceless
+# platform, which no other EGL vendor has.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libegl-mesa0")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY tessarine)
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

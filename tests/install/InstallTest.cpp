@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QMap>
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
@@ -81,6 +82,7 @@ private slots:
             "share/metainfo/org.tessarine.Tessarine.metainfo.xml",
             "share/metainfo/org.tessarine.Pixmill.metainfo.xml",
             "share/mime/packages/tessarine.xml",
+            "share/thumbnailers/tessarine.thumbnailer",
             "share/icons/hicolor/scalable/apps/tessarine.svg",
             "share/icons/hicolor/scalable/apps/pixmill.svg",
             "share/man/man1/tessarine.1.gz",
@@ -188,6 +190,40 @@ private slots:
                  QString("application/x-tessarine-scene"));
         QVERIFY(mime.mimeTypeForFile(files.filePath("notes")).name() !=
                 "application/x-tessarine-scene");
+    }
+
+    // A file manager reads the entry and runs its Exec line with no display, in a sandbox
+    // holding only a copy of the scene under another name.
+    void theThumbnailerEntryDrawsAPreviewWithNoDisplay() {
+        QFile file(Share + "/thumbnailers/tessarine.thumbnailer");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.value(0), QString("[Thumbnailer Entry]"));
+        QMap<QString, QString> entry;
+        for (const QString& line : lines.mid(1))
+            entry.insert(line.section('=', 0, 0), line.section('=', 1));
+        QCOMPARE(entry.value("TryExec"), QString("tessarine"));
+        QCOMPARE(entry.value("MimeType"), QString("application/x-tessarine-scene;"));
+        QStringList exec = entry.value("Exec").split(' ');
+        QCOMPARE(exec, (QStringList{"tessarine", "--thumbnail", "%s", "%i", "%o"}));
+
+        QTemporaryDir sandbox;
+        QVERIFY(Write(sandbox.filePath("gnome-thumbnail-copy"), EmptyScene()));
+        exec.replaceInStrings("%s", "128");
+        exec.replaceInStrings("%i", sandbox.filePath("gnome-thumbnail-copy"));
+        exec.replaceInStrings("%o", sandbox.filePath("out.png"));
+        QProcess program;
+        QProcessEnvironment env = DesktopDriver::ProgramEnvironment();
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        program.setProcessEnvironment(env);
+        program.setWorkingDirectory(sandbox.path());
+        program.start(Prefix.filePath("bin/" + exec[0]), exec.mid(1));
+        QVERIFY(program.waitForFinished(120000));
+        QCOMPARE(program.exitCode(), 0);
+        const QImage preview(sandbox.filePath("out.png"), "PNG");
+        QCOMPARE(preview.size(), QSize(128, 128));
+        QVERIFY(preview.hasAlphaChannel());
     }
 
     void theInstalledProgramsRunFromThePrefix() {

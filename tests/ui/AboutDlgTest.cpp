@@ -8,7 +8,6 @@
 #include "support/ScriptedPrompter.h"
 
 #include <functional>
-#include <GL/freeglut.h>
 #include <GL/gl.h>
 #include <memory>
 #include <QAction>
@@ -288,7 +287,6 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    glutInit(&argc, argv);
     QApplication app(argc, argv);
     AboutDlgTest test;
     return QTest::qExec(&test, argc, argv);

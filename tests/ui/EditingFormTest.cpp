@@ -13,7 +13,6 @@
 #include "support/ScriptedPrompter.h"
 
 #include <algorithm>
-#include <GL/freeglut.h>
 #include <GL/glu.h>
 #include <memory>
 #include <QAction>
@@ -610,7 +609,6 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    glutInit(&argc, argv);
     QApplication app(argc, argv);
     EditingFormTest test;
     return QTest::qExec(&test, argc, argv);

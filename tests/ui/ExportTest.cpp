@@ -1,10 +1,10 @@
 // File > Export > Bitmap on the real main window under a scripted prompter: the strip's
 // file, size and content, the state put back afterwards, and an export that stops early.
 #include "app/MainForm.h"
+#include "offscreen/OffscreenProgram.h"
 #include "scene/BaseObject.h"
 #include "support/ScriptedPrompter.h"
 
-#include <GL/freeglut.h>
 #include <memory>
 #include <QAbstractButton>
 #include <QAction>
@@ -31,7 +31,7 @@ private:
     std::unique_ptr<TMainForm> Form;
 
     TEditorState& State() { return Form->State(); }
-    QString Path(const char* name) { return Folder.filePath(name); }
+    QString Path(const QString& name) { return Folder.filePath(name); }
     void Export() { Form->findChild<QAction*>("Bitmap1")->trigger(); }
     // Exports an untitled scene, answering the save dialog with name.
     QImage ExportAs(const char* scene, const char* strip) {
@@ -169,6 +169,34 @@ private slots:
         QCOMPARE(values, twelveSteps);
     }
 
+    // Grabbed from the screen, not from the widget: at each step, the screen shows the
+    // window as the widget drew it one step earlier, label and bar.
+    void theProgressWindowIsOnScreenWhileTheExportRuns() {
+        auto* form = Form->findChild<QWidget*>("ProgressForm");
+        auto* bar = Form->findChild<QProgressBar*>("ProgressBar1");
+        if (form->devicePixelRatioF() != 1)
+            QSKIP("the screen's pixels are the widget's only at a device pixel ratio of 1");
+        CreateCube();
+        QImage drawn; // the widget as painted at the previous step
+        int compared = 0;
+        connect(bar, &QProgressBar::valueChanged, this, [&](int value) {
+            const QPoint at = form->mapToGlobal(QPoint(0, 0));
+            const QImage screen = form->screen()
+                                      ->grabWindow(0, at.x(), at.y(), form->width(), form->height())
+                                      .toImage()
+                                      .convertToFormat(QImage::Format_RGB32);
+            if (!drawn.isNull()) {
+                QVERIFY2(screen == drawn, qPrintable(QString("at %1").arg(value)));
+                ++compared;
+            }
+            drawn = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        });
+        ExportAs("shown.cgs", "shown.bmp");
+        QCOMPARE(compared, 12);
+        // What was compared shows the label and a part of the bar filled.
+        QVERIFY(drawn != QImage(drawn.size(), drawn.format()));
+    }
+
     void aViewNarrowerThanAPixelStopsWithAMessage() {
         Form->resize(200, 400); // narrower than the side panel
         QTRY_COMPARE(Form->findChild<QWidget*>("Viewport")->width(), 0);
@@ -179,6 +207,47 @@ private slots:
         QCOMPARE(Prompter->Messages[0].Text,
                  QString("The view is too small to export a picture of the scene."));
         QCOMPARE(State().SceneRotation, 270);
+    }
+
+    // A scene just opened in a window whose viewport is 512 x 512 device pixels, in any render
+    // mode, exports the very bytes that tessarine --export writes for it with no display.
+    void theStripIsTheDisplayFreeExportByteForByte() {
+        auto* viewport = Form->findChild<QWidget*>("Viewport");
+        const qreal dpr = viewport->devicePixelRatioF();
+        const QSize wanted(qRound(512 / dpr), qRound(512 / dpr));
+        Form->resize(Form->size() + wanted - viewport->size());
+        QTRY_COMPARE(viewport->size(), wanted);
+        const struct {
+            const char* Name;
+            std::vector<int> Types, Textured;
+            int RenderMode;
+        } scenes[] = {
+            {"every.cgs", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, {1, 2, 11, 12}, RenderShaded},
+            {"teapot.cgs", {12}, {12}, RenderWireframe},
+            {"pyramid.cgs", {9}, {}, RenderLitWireframe},
+            {"empty.cgs", {}, {}, RenderTextured},
+        };
+        QStringList names;
+        std::vector<QByteArray> windowed;
+        for (const auto& scene : scenes) {
+            QVERIFY(WriteScene(Path(scene.Name), scene.Types, scene.Textured));
+            State().StartDirectory = QFile::encodeName(Folder.path()).toStdString();
+            QVERIFY(Form->OpenSceneFile(Path(scene.Name)));
+            State().RenderMode = scene.RenderMode;
+            Export();
+            const QString strip = QString(scene.Name).replace(".cgs", ".bmp");
+            windowed.push_back(ReadBytes(Path(strip)));
+            QVERIFY(QFile::remove(Path(strip)));
+            names << scene.Name;
+        }
+        QVERIFY(Prompter->Messages.empty());
+        const TProgramRun run = RunTessarine(QStringList{"--export"} + names, Folder.path());
+        QCOMPARE(run.Status, 0);
+        for (size_t i = 0; i < windowed.size(); ++i) {
+            const QString strip = names[qsizetype(i)].replace(".cgs", ".bmp");
+            QVERIFY2(windowed[i].size() > 54, qPrintable(strip));
+            QVERIFY2(ReadBytes(Path(strip)) == windowed[i], qPrintable(strip));
+        }
     }
 
     void aStripThatCannotBeWrittenIsReportedOnce() {
@@ -234,7 +303,6 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    glutInit(&argc, argv);
     QApplication app(argc, argv);
     ExportTest test;
     return QTest::qExec(&test, argc, argv);

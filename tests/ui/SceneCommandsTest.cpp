@@ -10,7 +10,6 @@
 #include "support/FindControl.h"
 #include "support/ScriptedPrompter.h"
 
-#include <GL/freeglut.h>
 #include <memory>
 #include <QAction>
 #include <QApplication>
@@ -613,7 +612,6 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    glutInit(&argc, argv);
     QApplication app(argc, argv);
     SceneCommandsTest test;
     return QTest::qExec(&test, argc, argv);

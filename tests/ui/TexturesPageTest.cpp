@@ -6,7 +6,6 @@
 #include "support/FindControl.h"
 #include "support/ScriptedPrompter.h"
 
-#include <GL/freeglut.h>
 #include <memory>
 #include <QAction>
 #include <QApplication>
@@ -289,7 +288,6 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    glutInit(&argc, argv);
     QApplication app(argc, argv);
     TexturesPageTest test;
     return QTest::qExec(&test, argc, argv);

@@ -238,7 +238,7 @@ TCommandLine ReadPixmillCommandLine(const QStringList& arguments) {
             if (options.Parser.isSet(convert)) {
                 const QStringList folders = options.Parser.values(convert);
                 if (folders.size() > 1)
-                    options.Mistake(line, "--convert is given once.");
+                    options.Mistake(line, "--convert may be given only once.");
                 else if (!line.Files.isEmpty())
                     options.Mistake(line, "--convert takes one folder.");
                 else {

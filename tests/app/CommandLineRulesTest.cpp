@@ -172,7 +172,7 @@ TEST(PixmillCommandLine, ConvertIsGivenOnceWithOneFolder) {
          {},
          {},
          "",
-         "pixmill: --convert is given once.\nUsage: pixmill [options] [FOLDER]"},
+         "pixmill: --convert may be given only once.\nUsage: pixmill [options] [FOLDER]"},
         {"--convert and a folder",
          {"--convert", "a", "b"},
          Exit,

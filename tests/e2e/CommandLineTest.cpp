@@ -97,7 +97,7 @@ private slots:
             << "pixmill: Missing value after '--convert'.";
         QTest::newRow("pixmill --convert twice")
             << pixmill << QStringList{"--convert", ".", "--convert", "."} << 2 << ""
-            << "pixmill: --convert is given once.";
+            << "pixmill: --convert may be given only once.";
         QTest::newRow("pixmill --convert and another folder")
             << pixmill << QStringList{"--convert", ".", "other"} << 2 << ""
             << "pixmill: --convert takes one folder.";

@@ -260,8 +260,8 @@ TCommandLine ReadTessarineCommandLine(const QStringList& arguments) {
         "  tessarine --export SCENE.cgs...\n"
         "      Write each scene's bitmap strip, SCENE.bmp beside SCENE.cgs.\n"
         "  tessarine --thumbnail SIZE INPUT OUTPUT\n"
-        "      Write a PNG picture of the scene INPUT, at most SIZE x SIZE pixels\n"
-        "      (1024 at most), to OUTPUT.",
+        "      Write a PNG picture of the scene INPUT, at most SIZE x SIZE pixels,\n"
+        "      to OUTPUT (a SIZE above 1024 is taken as 1024).",
         "file", "The scene (*.cgs) to open.", "[FILE.cgs]"};
     const QCommandLineOption exportStrips("export",
                                           "Write the bitmap strip of each scene given, then exit.");

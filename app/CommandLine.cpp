@@ -9,6 +9,8 @@
 
 #include <cstdio>
 #include <functional>
+#include <limits>
+#include <optional>
 
 namespace {
 // The toolkit's options that the application object reads itself. A value follows as the next
@@ -200,6 +202,45 @@ TCommandLine ReadCommandLine(const QStringList& arguments, const TProgramOptions
     return line;
 }
 
+// --export SCENE.cgs...: at least one scene.
+void ReadExport(TOwnOptions& options, TCommandLine& line) {
+    if (line.Files.isEmpty())
+        options.Mistake(line, "--export needs at least one scene file.");
+    else
+        line.Command = TCommand::Export;
+}
+
+// A thumbnail's side: digits only, not zero; one too large to hold is as large as an int.
+std::optional<int> ThumbnailSide(const QString& text) {
+    if (text.isEmpty())
+        return std::nullopt;
+    for (const QChar c : text)
+        if (c < '0' || c > '9')
+            return std::nullopt;
+    bool fits = false;
+    const int side = text.toInt(&fits);
+    if (!fits)
+        return std::numeric_limits<int>::max();
+    return side > 0 ? std::optional<int>(side) : std::nullopt;
+}
+
+// --thumbnail SIZE INPUT OUTPUT.
+void ReadThumbnail(TOwnOptions& options, TCommandLine& line) {
+    if (line.Files.size() != 3) {
+        options.Mistake(line, "--thumbnail takes SIZE, INPUT and OUTPUT.");
+        return;
+    }
+    const std::optional<int> side = ThumbnailSide(line.Files[0]);
+    if (!side) {
+        options.Mistake(line, "the thumbnail's SIZE '" + line.Files[0] +
+                                  "' is not a positive whole number.");
+        return;
+    }
+    line.Command = TCommand::Thumbnail;
+    line.ThumbnailSize = *side;
+    line.Files.removeFirst();
+}
+
 bool Write(FILE* stream, const QString& text) {
     if (text.isEmpty())
         return true;
@@ -211,14 +252,36 @@ bool Write(FILE* stream, const QString& text) {
 } // namespace
 
 TCommandLine ReadTessarineCommandLine(const QStringList& arguments) {
-    const TProgramOptions program{"tessarine",
-                                  "Tessarine: build game objects out of solid primitives.", "file",
-                                  "The scene (*.cgs) to open.", "[FILE.cgs]"};
+    const TProgramOptions program{
+        "tessarine",
+        "Tessarine: build game objects out of solid primitives.\n"
+        "\n"
+        "With no window and no display:\n"
+        "  tessarine --export SCENE.cgs...\n"
+        "      Write each scene's bitmap strip, SCENE.bmp beside SCENE.cgs.\n"
+        "  tessarine --thumbnail SIZE INPUT OUTPUT\n"
+        "      Write a PNG picture of the scene INPUT, at most SIZE x SIZE pixels,\n"
+        "      to OUTPUT (a SIZE above 1024 is taken as 1024).",
+        "file", "The scene (*.cgs) to open.", "[FILE.cgs]"};
+    const QCommandLineOption exportStrips("export",
+                                          "Write the bitmap strip of each scene given, then exit.");
+    const QCommandLineOption thumbnail("thumbnail",
+                                       "Write a thumbnail (SIZE INPUT OUTPUT given), then exit.");
     return ReadCommandLine(
-        arguments, program, [](QCommandLineParser&) {},
-        [](TOwnOptions& options, TCommandLine& line) {
+        arguments, program,
+        [&](QCommandLineParser& parser) {
+            parser.addOptions({exportStrips, thumbnail});
+        },
+        [&](TOwnOptions& options, TCommandLine& line) {
             line.Files = options.Parser.positionalArguments();
-            if (line.Files.size() > 1)
+            const bool strips = options.Parser.isSet(exportStrips);
+            if (strips && options.Parser.isSet(thumbnail))
+                options.Mistake(line, "--export and --thumbnail are not given together.");
+            else if (strips)
+                ReadExport(options, line);
+            else if (options.Parser.isSet(thumbnail))
+                ReadThumbnail(options, line);
+            else if (line.Files.size() > 1)
                 options.Mistake(line, "too many arguments.");
         });
 }

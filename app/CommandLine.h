@@ -14,13 +14,15 @@ enum class TCommand {
     Window,    // open the window on Files (at most one scene or folder)
     Exit,      // print Out and Err and end with Status: --help, --version, a mistake
     Convert,   // pixmill --convert FOLDER: Files holds the folder
-    Export,    // reserved for tessarine --export SCENE.cgs...
-    Thumbnail, // reserved for tessarine --thumbnail SIZE INPUT OUTPUT
+    Export,    // tessarine --export SCENE.cgs...: Files holds the scenes
+    Thumbnail, // tessarine --thumbnail SIZE INPUT OUTPUT: Files holds INPUT and OUTPUT
 };
 
 struct TCommandLine {
     TCommand Command = TCommand::Window;
     QStringList Files;
+    // The thumbnail's largest side as given, at least 1.
+    int ThumbnailSize = 0;
     // The program's name, then the toolkit's options with their values as given
     // ("-platform", "offscreen"): what the application object is to read.
     QStringList ToolkitArguments;

@@ -1,12 +1,8 @@
-// tessarine --export SCENE.cgs... and --thumbnail SIZE INPUT OUTPUT: run with no display,
-// before any window or application of the window system exists.
+// tessarine --export and --thumbnail, run with no display, before any window or application
+// of the window system exists.
 #pragma once
 
-#include <QStringList>
+struct TCommandLine;
 
-#include <optional>
-
-// The status of the display-free command the arguments (the program's name first) ask
-// for, once it has run; nothing when they ask for none. A command given wrongly is a
-// usage error (status 2).
-std::optional<int> RunDisplayFreeCommand(const QStringList& arguments);
+// Runs line's Export or Thumbnail command and returns its status.
+int RunDisplayFreeCommand(const TCommandLine& line);

@@ -19,14 +19,19 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
-    // Strips and thumbnails are drawn with no display: before any window system is touched.
-    if (const std::optional<int> status = RunDisplayFreeCommand(ArgumentList(argc, argv)))
-        return *status;
-    // Read before any window exists: --help and --version need no display, and the toolkit's
-    // own options are kept for the application object.
+    // Read before any window exists: --help, --version, strips and thumbnails need no
+    // display, and the toolkit's own options are kept for the application object.
     const TCommandLine line = ReadTessarineCommandLine(ArgumentList(argc, argv));
-    if (line.Command == TCommand::Exit)
+    switch (line.Command) {
+    case TCommand::Exit:
         return PrintCommandLineTexts(line);
+    case TCommand::Export:
+    case TCommand::Thumbnail:
+        return RunDisplayFreeCommand(line);
+    case TCommand::Window:
+    case TCommand::Convert:
+        break;
+    }
 
     KeepRendererMemory();
     TToolkitArguments toolkit(line.ToolkitArguments);

@@ -11,10 +11,12 @@
 #include <QBuffer>
 
 std::optional<std::string> ExportStrip(TEglContext& gl, const std::string& scenePath,
-                                       const std::string& textureStart, std::string& message) {
+                                       const std::string& textureStart, std::string& message,
+                                       std::string& unusableTextures) {
     const TCurrentGlContext current(gl.Id());
     const std::optional<std::string> stripName = ExportFileName(scenePath);
-    std::unique_ptr<TEditorState> state = LoadOffscreenScene(scenePath, textureStart, message);
+    std::unique_ptr<TEditorState> state =
+        LoadOffscreenScene(scenePath, textureStart, message, &unusableTextures);
     if (!state || !stripName)
         return std::nullopt;
     if (!gl.BindFramebuffer(OffscreenFrameSize, OffscreenFrameSize)) {

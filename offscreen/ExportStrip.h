@@ -11,6 +11,8 @@ constexpr int OffscreenFrameSize = 512;
 
 // Writes NAME.bmp beside NAME.cgs through a safe replace and returns its path; the scene
 // file itself is never written. Nothing, with a message naming the file, when the scene
-// cannot be read or the strip cannot be written.
+// cannot be read or the strip cannot be written. Objects whose texture cannot be used are
+// drawn untextured, and unusableTextures names those textures (empty when there are none).
 std::optional<std::string> ExportStrip(TEglContext& gl, const std::string& scenePath,
-                                       const std::string& textureStart, std::string& message);
+                                       const std::string& textureStart, std::string& message,
+                                       std::string& unusableTextures);

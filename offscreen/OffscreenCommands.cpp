@@ -24,8 +24,12 @@ int ExportScenes(const std::vector<std::string>& scenes, const std::string& text
         return 1;
     int status = 0;
     for (const std::string& scene : scenes) {
-        std::string message;
-        if (const auto strip = ExportStrip(*gl, scene, textureStart, message)) {
+        std::string message, unusableTextures;
+        const auto strip = ExportStrip(*gl, scene, textureStart, message, unusableTextures);
+        if (!unusableTextures.empty())
+            std::fprintf(stderr, "tessarine: %s: warning: %s\n", scene.c_str(),
+                         unusableTextures.c_str());
+        if (strip) {
             std::printf("%s\n", strip->c_str());
             std::fflush(stdout);
         } else {

@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
-// Exports every scene (one context for all), printing each strip written. Status 0 when
-// all were written, 1 when any failed or no EGL display can be had.
+// Exports every scene (one context for all), printing each strip written. A scene whose
+// textures cannot all be used is exported with those objects untextured and a warning
+// naming the textures. Status 0 when all were written, 1 when any failed or no EGL display
+// can be had.
 int ExportScenes(const std::vector<std::string>& scenes, const std::string& textureStart);
 
-// Status 0 when the thumbnail was written, 1 otherwise.
+// Status 0 when the thumbnail was written, 1 otherwise. Textures that cannot be used (a file
+// manager's sandbox holds only the input) leave their objects untextured without a word.
 int MakeThumbnail(int size, const std::string& input, const std::string& output,
                   const std::string& textureStart);

@@ -4,8 +4,10 @@
 #include "editing/SceneFiles.h"
 #include "render/RenderScene.h"
 
-std::unique_ptr<TEditorState>
-LoadOffscreenScene(const std::string& path, const std::string& textureStart, std::string& message) {
+std::unique_ptr<TEditorState> LoadOffscreenScene(const std::string& path,
+                                                 const std::string& textureStart,
+                                                 std::string& message,
+                                                 std::string* unusableTextures) {
     auto state = std::make_unique<TEditorState>();
     ResetScene(*state);
     state->StartDirectory = textureStart;
@@ -14,6 +16,8 @@ LoadOffscreenScene(const std::string& path, const std::string& textureStart, std
         message = result.Message;
         return nullptr;
     }
+    if (unusableTextures && result.TextureNotice)
+        *unusableTextures = *result.TextureNotice;
     SetupLights(*state);
     return state;
 }

@@ -7,7 +7,11 @@
 #include <string>
 
 // The scene at path with the window's start-up camera and its light on the current
-// context, textures looked up from textureStart first (cg/TextureRoots.h); nothing, with
-// the load's message, when it cannot be read.
-std::unique_ptr<TEditorState>
-LoadOffscreenScene(const std::string& path, const std::string& textureStart, std::string& message);
+// context, textures looked up as the window looks them up, from the scene's folder and then
+// textureStart (cg/TextureRoots.h); nothing, with the load's message, when it cannot be read.
+// A texture that cannot be used leaves its objects untextured and is named in
+// unusableTextures, when given.
+std::unique_ptr<TEditorState> LoadOffscreenScene(const std::string& path,
+                                                 const std::string& textureStart,
+                                                 std::string& message,
+                                                 std::string* unusableTextures = nullptr);

@@ -29,6 +29,7 @@ struct TCase {
     QString OutStart = {};
     QString ErrStart = {};
     QString ErrHolds = {};
+    int ThumbnailSize = 0;
 };
 
 void Check(const TCase& c, const QString& program, const TCommandLine& line) {
@@ -38,6 +39,7 @@ void Check(const TCase& c, const QString& program, const TCommandLine& line) {
         EXPECT_EQ(line.Status, c.Status);
     }
     EXPECT_EQ(line.Files, c.Files);
+    EXPECT_EQ(line.ThumbnailSize, c.ThumbnailSize);
     EXPECT_EQ(line.ToolkitArguments, QStringList{program} + c.Toolkit);
     if (c.OutStart.isEmpty()) {
         EXPECT_EQ(line.Out, QString());
@@ -137,9 +139,100 @@ TEST(TessarineCommandLine, ToolkitOptionsGoToTheWindowAndTheRestIsReadAsTheProgr
          {},
          "",
          "tessarine: too many arguments.\n" + TessarineUsage},
+        {"--export", {"--export", "a.cgs", "b.cgs"}, Export, 0, {"a.cgs", "b.cgs"}, {}},
+        {"--export of a scene beginning with '-'",
+         {"--export", "--", "-x.cgs"},
+         Export,
+         0,
+         {"-x.cgs"},
+         {}},
+        {"--thumbnail",
+         {"--thumbnail", "128", "in.cgs", "out.png"},
+         Thumbnail,
+         0,
+         {"in.cgs", "out.png"},
+         {},
+         "",
+         "",
+         "",
+         128},
+        {"--thumbnail larger than a number holds",
+         {"--thumbnail", "99999999999", "in.cgs", "out.png"},
+         Thumbnail,
+         0,
+         {"in.cgs", "out.png"},
+         {},
+         "",
+         "",
+         "",
+         2147483647},
+        {"--export without a scene",
+         {"--export"},
+         Exit,
+         2,
+         {},
+         {},
+         "",
+         "tessarine: --export needs at least one scene file.\n" + TessarineUsage},
+        {"--export and --thumbnail",
+         {"--export", "--thumbnail", "64", "a.cgs", "a.png"},
+         Exit,
+         2,
+         {"64", "a.cgs", "a.png"},
+         {},
+         "",
+         "tessarine: --export and --thumbnail are not given together.\n"},
     };
     for (const TCase& c : cases)
         Check(c, "tessarine", ReadTessarineCommandLine(QStringList{"tessarine"} + c.Arguments));
+}
+
+TEST(TessarineCommandLine, AThumbnailTakesAPositiveSizeAnInputAndAnOutput) {
+    using enum TCommand;
+    const QString countMistake = "tessarine: --thumbnail takes SIZE, INPUT and OUTPUT.\n";
+    const auto sizeMistake = [](const QString& size) {
+        return "tessarine: the thumbnail's SIZE '" + size + "' is not a positive whole number.\n";
+    };
+    const TCase cases[] = {
+        {"no size", {"--thumbnail"}, Exit, 2, {}, {}, "", countMistake},
+        {"no output",
+         {"--thumbnail", "64", "a.cgs"},
+         Exit,
+         2,
+         {"64", "a.cgs"},
+         {},
+         "",
+         countMistake},
+        {"one too many",
+         {"--thumbnail", "64", "a.cgs", "a.png", "b.png"},
+         Exit,
+         2,
+         {"64", "a.cgs", "a.png", "b.png"},
+         {},
+         "",
+         countMistake},
+    };
+    for (const TCase& c : cases)
+        Check(c, "tessarine", ReadTessarineCommandLine(QStringList{"tessarine"} + c.Arguments));
+    for (const QString size : {"0", "000", "big", "12px", "1.5", " 64", "+64", "0x40"}) {
+        const TCase c{"a size that is no positive number",
+                      {"--thumbnail", size, "a.cgs", "a.png"},
+                      Exit,
+                      2,
+                      {size, "a.cgs", "a.png"},
+                      {},
+                      "",
+                      sizeMistake(size) + TessarineUsage};
+        Check(c, "tessarine", ReadTessarineCommandLine(QStringList{"tessarine"} + c.Arguments));
+    }
+}
+
+TEST(TessarineCommandLine, HelpNamesTheCommandsThatNeedNoDisplay) {
+    const TCommandLine line = ReadTessarineCommandLine({"tessarine", "--help"});
+    for (const QString text :
+         {"tessarine --export SCENE.cgs...", "tessarine --thumbnail SIZE INPUT OUTPUT",
+          "  --export ", "  --thumbnail "})
+        EXPECT_TRUE(line.Out.contains(text)) << text.toStdString();
 }
 
 TEST(TessarineCommandLine, HelpAllListsTheToolkitsOptionsThatHelpLeavesOut) {

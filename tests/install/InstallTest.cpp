@@ -45,6 +45,18 @@ QByteArray EmptyScene() {
     return bytes;
 }
 
+// A scene of one cube wearing the texture stored as name ("textures\\Wood\\birch.cgi").
+QByteArray TexturedCubeScene(const QByteArray& name) {
+    QByteArray scene = EmptyScene();
+    scene[260] = 1; // one object
+    QByteArray record(880, '\0');
+    record[540] = 1; // a cube
+    record[616] = 1; // textured
+    record[617] = char(name.size());
+    record.replace(618, name.size(), name);
+    return scene + record;
+}
+
 bool Write(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
@@ -250,15 +262,8 @@ private slots:
         const QString texture = "Wood/birch.cgi";
         QVERIFY(QFileInfo::exists(Share + "/tessarine/textures/" + texture));
         QTemporaryDir empty, scenes;
-        QByteArray scene = EmptyScene();
-        scene[260] = 1; // one object
-        QByteArray record(880, '\0');
-        record[540] = 1; // a cube
-        record[616] = 1; // textured
         const QByteArray name = "textures\\" + texture.toLatin1().replace('/', '\\');
-        record[617] = char(name.size());
-        record.replace(618, name.size(), name);
-        QVERIFY(Write(scenes.filePath("birch.cgs"), scene + record));
+        QVERIFY(Write(scenes.filePath("birch.cgs"), TexturedCubeScene(name)));
 
         QProcess program;
         program.setProcessEnvironment(ProgramEnvironment());
@@ -276,6 +281,26 @@ private slots:
         PressKeysIn(main, {"alt+f", "x"});
         QVERIFY(WaitForExit(program));
         QCOMPARE(program.exitCode(), 0);
+    }
+
+    // The same with no display: --export finds the starter texture beside the installed
+    // program and warns about nothing.
+    void theInstalledExportFindsItsStarterLibrary() {
+        QTemporaryDir empty, scenes;
+        QVERIFY(
+            Write(scenes.filePath("birch.cgs"), TexturedCubeScene("textures\\Wood\\birch.cgi")));
+        QProcess program;
+        QProcessEnvironment env = DesktopDriver::ProgramEnvironment();
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        program.setProcessEnvironment(env);
+        program.setWorkingDirectory(empty.path());
+        program.start(Prefix.filePath("bin/tessarine"), {"--export", scenes.filePath("birch.cgs")});
+        QVERIFY(program.waitForFinished(120000));
+        const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+        QCOMPARE(program.exitCode(), 0);
+        QCOMPARE(err, QString());
+        QVERIFY(QFileInfo::exists(scenes.filePath("birch.bmp")));
     }
 };
 

@@ -70,6 +70,49 @@ TEST_F(OffscreenCommandsTest, ExportsEachSceneItCanAndNamesEachOneItCannot) {
     EXPECT_EQ(QFileInfo(Path("house.cgs")).lastModified(), houseTime);
 }
 
+// Textures are found beside the scene, then in the current folder; a scene whose texture
+// is found nowhere is exported with that object in its colour and a warning naming the
+// texture, and its thumbnail (a file manager's sandbox holds only the scene) is drawn all
+// the same, without a word.
+TEST_F(OffscreenCommandsTest, TexturesAreFoundAsTheWindowFindsThemAndAMissingOneIsNamed) {
+    const std::string wall = "textures\\Mine\\wall.cgi"; // not in the starter library
+    // The same cube, in the same colour, textured and not.
+    SeedObjectColours(1);
+    ASSERT_TRUE(WriteScene(Path("proj/house.cgs"), {1}, {1}, wall));
+    SeedObjectColours(1);
+    ASSERT_TRUE(WriteScene(Path("plain/house.cgs"), {1}));
+    ASSERT_TRUE(QDir(Folder.path()).mkdir("gone"));
+    ASSERT_TRUE(QFile::copy(Path("proj/house.cgs"), Path("gone/house.cgs")));
+
+    TProgramRun run = Run({"--export", "proj/house.cgs", "gone/house.cgs", "plain/house.cgs"});
+    ASSERT_EQ(run.Status, 0) << qPrintable(run.Err);
+    EXPECT_EQ(run.Out, "proj/house.bmp\ngone/house.bmp\nplain/house.bmp\n");
+    EXPECT_EQ(run.Err.count("warning"), 1) << qPrintable(run.Err);
+    EXPECT_TRUE(run.Err.startsWith("tessarine: gone/house.cgs: warning: ")) << qPrintable(run.Err);
+    EXPECT_TRUE(run.Err.contains("\ntextures\\Mine\\wall.cgi: no such file\n"))
+        << qPrintable(run.Err);
+    const QByteArray textured = ReadBytes(Path("proj/house.bmp"));
+    EXPECT_NE(textured, ReadBytes(Path("plain/house.bmp")));
+    EXPECT_EQ(ReadBytes(Path("gone/house.bmp")), ReadBytes(Path("plain/house.bmp")));
+
+    // The texture in the current folder serves a scene elsewhere that lacks it.
+    ASSERT_TRUE(QDir(Folder.path()).mkpath("textures/Mine"));
+    ASSERT_TRUE(QFile::copy(Path("proj/textures/Mine/wall.cgi"), Path("textures/Mine/wall.cgi")));
+    run = Run({"--export", "gone/house.cgs"});
+    ASSERT_EQ(run.Status, 0) << qPrintable(run.Err);
+    EXPECT_EQ(run.Err, QString());
+    EXPECT_EQ(ReadBytes(Path("gone/house.bmp")), textured);
+
+    QTemporaryDir sandbox;
+    ASSERT_TRUE(QFile::copy(Path("proj/house.cgs"), sandbox.filePath("thumbnail-source")));
+    run = RunTessarine({"--thumbnail", "64", "thumbnail-source", "out.png"}, sandbox.path());
+    ASSERT_EQ(run.Status, 0) << qPrintable(run.Err);
+    EXPECT_EQ(run.Err, QString());
+    const QImage thumbnail(sandbox.filePath("out.png"), "PNG");
+    ASSERT_EQ(thumbnail.size(), QSize(64, 64));
+    EXPECT_EQ(qAlpha(thumbnail.pixel(32, 32)), 255);
+}
+
 TEST_F(OffscreenCommandsTest, AMistakenCommandIsAUsageError) {
     ASSERT_TRUE(WriteScene(Path("house.cgs"), {1}));
     const QStringList mistakes[] = {

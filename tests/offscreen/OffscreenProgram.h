@@ -48,10 +48,12 @@ inline TProgramRun RunTessarine(const QStringList& arguments, const QString& fol
 
 constexpr const char* OakTexture = "textures\\Wood\\oak.cgi";
 
-// Saves a scene of one object of each type id, the ones in textured wearing the starter
-// library's oak; the texture is copied into folder's textures/ when any is textured.
+// Saves a scene of one object of each type id, the ones in textured wearing texture (the
+// starter library's oak by default); the oak's bytes are copied under that name into the
+// scene folder's textures/ when any is textured. The scene's folder is made when missing.
 inline bool WriteScene(const QString& path, const std::vector<int>& types,
-                       const std::vector<int>& textured = {}) {
+                       const std::vector<int>& textured = {},
+                       const std::string& texture = OakTexture) {
     TEditorState state;
     ResetScene(state);
     for (int type : types)
@@ -60,12 +62,14 @@ inline bool WriteScene(const QString& path, const std::vector<int>& types,
         for (int type : textured)
             if (state.Objects[size_t(i)]->Data.ObjectType == type) {
                 state.Objects[size_t(i)]->Data.Textured = true;
-                state.Objects[size_t(i)]->Data.TextureName = OakTexture;
+                state.Objects[size_t(i)]->Data.TextureName = texture;
             }
+    QDir().mkpath(QFileInfo(path).absolutePath());
     if (!textured.empty()) {
-        const QString folder = QFileInfo(path).absolutePath() + "/textures/Wood";
-        QDir().mkpath(folder);
-        QFile::copy(TESS_SOURCE_DIR "/textures/Wood/oak.cgi", folder + "/oak.cgi");
+        const QString file = QFileInfo(path).absolutePath() + "/" +
+                             QString::fromStdString(texture).replace('\\', '/');
+        QDir().mkpath(QFileInfo(file).path());
+        QFile::copy(TESS_SOURCE_DIR "/textures/Wood/oak.cgi", file);
     }
     return SaveSceneToFile(state, QFile::encodeName(path).toStdString()).Outcome ==
            TSaveOutcome::Saved;

@@ -210,7 +210,8 @@ private slots:
     }
 
     // A scene just opened in a window whose viewport is 512 x 512 device pixels, in any render
-    // mode, exports the very bytes that tessarine --export writes for it with no display.
+    // mode, exports the very bytes that tessarine --export writes for it with no display; a
+    // texture found nowhere leaves its object in its colour in both.
     void theStripIsTheDisplayFreeExportByteForByte() {
         auto* viewport = Form->findChild<QWidget*>("Viewport");
         const qreal dpr = viewport->devicePixelRatioF();
@@ -221,16 +222,19 @@ private slots:
             const char* Name;
             std::vector<int> Types, Textured;
             int RenderMode;
+            std::string Texture = OakTexture;
         } scenes[] = {
             {"every.cgs", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, {1, 2, 11, 12}, RenderShaded},
             {"teapot.cgs", {12}, {12}, RenderWireframe},
             {"pyramid.cgs", {9}, {}, RenderLitWireframe},
             {"empty.cgs", {}, {}, RenderTextured},
+            {"missing.cgs", {1, 12}, {12}, RenderTextured, "textures\\Gone\\missing.cgi"},
         };
         QStringList names;
         std::vector<QByteArray> windowed;
         for (const auto& scene : scenes) {
-            QVERIFY(WriteScene(Path(scene.Name), scene.Types, scene.Textured));
+            QVERIFY(WriteScene(Path(scene.Name), scene.Types, scene.Textured, scene.Texture));
+            QFile::remove(Path("textures/Gone/missing.cgi"));
             State().StartDirectory = QFile::encodeName(Folder.path()).toStdString();
             QVERIFY(Form->OpenSceneFile(Path(scene.Name)));
             State().RenderMode = scene.RenderMode;
@@ -240,9 +244,12 @@ private slots:
             QVERIFY(QFile::remove(Path(strip)));
             names << scene.Name;
         }
-        QVERIFY(Prompter->Messages.empty());
+        // The one box: the missing texture, answered by its first button.
+        QCOMPARE(Prompter->Messages.size(), size_t(1));
+        QVERIFY(Prompter->Messages[0].Text.contains("textures\\Gone\\missing.cgi: no such file"));
         const TProgramRun run = RunTessarine(QStringList{"--export"} + names, Folder.path());
         QCOMPARE(run.Status, 0);
+        QVERIFY2(run.Err.contains("missing.cgs: warning: "), qPrintable(run.Err));
         for (size_t i = 0; i < windowed.size(); ++i) {
             const QString strip = names[qsizetype(i)].replace(".cgs", ".bmp");
             QVERIFY2(windowed[i].size() > 54, qPrintable(strip));

@@ -21,6 +21,8 @@ constexpr int HeaderSize = 128;
 // would only cost memory: every textured object holds its own copy.
 constexpr int32_t MaxFileSide = 1024;
 
+int UploadCount = 0;
+
 enum : uint8_t { FlagWrapS = 1, FlagWrapT = 2, FlagMinLinear = 4, FlagMagLinear = 8 };
 
 // The smallest power of two at least n; anything up to 1 gives 1.
@@ -207,6 +209,7 @@ void TCGTexture::Enable() {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, FMinLinear ? GL_LINEAR : GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, FMagLinear ? GL_LINEAR : GL_NEAREST);
         glTexImage2D(GL_TEXTURE_2D, 0, 4, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, Data());
+        ++UploadCount;
         FStale = name == 0; // without a context nothing was kept
     }
     glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GLfloat(GL_MODULATE));
@@ -268,6 +271,10 @@ void TCGTexture::SaveToFile(const std::string& path) const {
     const bool closed = std::fclose(file.release()) == 0;
     if (!written || !closed)
         throw ECGInOutError("Cannot write file " + path);
+}
+
+int TextureUploads() {
+    return UploadCount;
 }
 
 void DisableTexturing() {

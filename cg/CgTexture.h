@@ -82,5 +82,9 @@ private:
     bool FStale = true;
 };
 
+// Pictures handed to GL by Enable since the program started (a cache that uploads again
+// every frame shows here).
+int TextureUploads();
+
 // glDisable(GL_TEXTURE_2D): ends the bracket that TCGTexture::Enable opens.
 void DisableTexturing();

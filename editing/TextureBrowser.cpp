@@ -4,22 +4,22 @@
 #include "cg/CgTexture.h"
 #include "cg/FileUtils.h"
 #include "cg/TextureRoots.h"
+#include "cg/TextureStore.h"
 #include "scene/BaseObject.h"
 
 #include <algorithm>
 
 namespace {
 // The loaded texture for a stored name, or the error that kept it from loading.
-std::unique_ptr<TCGTexture> LoadTexture(const std::string& startDirectory,
+// The file is looked at again: a rewritten one gives a new texture.
+std::shared_ptr<TCGTexture> LoadTexture(const std::string& startDirectory,
                                         const std::string& storedName, std::string& error) {
-    auto texture = std::make_unique<TCGTexture>();
     try {
-        texture->LoadFromFile(TextureFilePath(startDirectory, storedName));
+        return SharedTextures().Get(TextureFilePath(startDirectory, storedName));
     } catch (const std::exception& e) {
         error = e.what();
         return nullptr;
     }
-    return texture;
 }
 
 // A stored texture name uses '\' between its parts, so a folder or file whose own name
@@ -114,7 +114,7 @@ std::optional<std::string> AssignTexture(TEditorState& state, const std::string&
     if (!object || textureName.empty())
         return std::nullopt;
     std::string error;
-    std::unique_ptr<TCGTexture> texture = LoadTexture(state.StartDirectory, textureName, error);
+    std::shared_ptr<TCGTexture> texture = LoadTexture(state.StartDirectory, textureName, error);
     if (!texture)
         return error;
     object->Data.TextureName = textureName;

@@ -4,6 +4,7 @@
 #include "cg/CgTexture.h"
 #include "cg/FileUtils.h"
 #include "cg/TextureRoots.h"
+#include "cg/TextureStore.h"
 
 #include <istream>
 #include <random>
@@ -73,9 +74,9 @@ void TBaseObject::LoadFromStream(std::istream& in, const std::string& startDirec
     ReadObjectData(in, Data);
     if (!Data.Textured)
         return;
-    Texture = std::make_unique<TCGTexture>();
+    Texture.reset();
     // The whole path is used: one cut to 255 characters could name another file.
-    Texture->LoadFromFile(TextureFilePath(startDirectory, Data.TextureName));
+    Texture = SharedTextures().Get(TextureFilePath(startDirectory, Data.TextureName));
 }
 
 std::string TextureFilePath(const std::string& startDirectory, const std::string& textureName) {

@@ -7,6 +7,8 @@
 #include "cg/TextureStore.h"
 #include "scene/BaseObject.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace {
@@ -38,20 +40,31 @@ QStringList TextureCategories(const std::string& startDirectory) {
     return categories;
 }
 
-TTexturePage LoadTexturePage(const std::string& startDirectory, const QString& category) {
+TTexturePage ListTexturePage(const std::string& startDirectory, const QString& category) {
     TTexturePage page;
+    QHash<QString, QString> folderOf; // a name comes from the first root that holds it
     // Without special files: reading a pipe or a device named *.cgi would never end.
-    for (const QString& folder : TextureFolders(startDirectory))
-        AddMissingNames(page.Files,
-                        ListFiles(folder + category + "/*.cgi", faReadOnly | faHidden | faArchive));
+    for (const QString& folder : TextureFolders(startDirectory)) {
+        const QString categoryFolder = folder + category + "/";
+        for (const QString& file :
+             ListFiles(categoryFolder + "*.cgi", faReadOnly | faHidden | faArchive))
+            if (!folderOf.contains(file))
+                folderOf.insert(file, categoryFolder);
+    }
+    page.Files = folderOf.keys();
     DropNamesWithBackslash(page.Files);
     SortWithoutCase(page.Files);
-    for (const QString& file : page.Files) {
+    for (const QString& file : page.Files)
+        page.Paths.push_back((folderOf.value(file) + file).toLocal8Bit().toStdString());
+    return page;
+}
+
+TTexturePage LoadTexturePage(const std::string& startDirectory, const QString& category) {
+    TTexturePage page = ListTexturePage(startDirectory, category);
+    for (const std::string& path : page.Paths) {
         TCGTexture texture;
         try {
-            const QString relative = "textures/" + category + "/" + file;
-            texture.LoadFromFile(
-                FindInTextureRoots(startDirectory, relative.toLocal8Bit().toStdString()));
+            texture.LoadFromFile(path);
             page.Thumbnails.push_back(texture.ToBitmap().scaled(
                 ThumbSize, ThumbSize, Qt::IgnoreAspectRatio, Qt::FastTransformation));
             page.Sizes.push_back({texture.Width(), texture.Height()});
@@ -133,4 +146,25 @@ std::optional<std::string> AssignTextureToAll(TEditorState& state, const std::st
     }
     state.SelectedIndex = selected;
     return error;
+}
+
+bool RefreshObjectTextures(TEditorState& state) {
+    bool changed = false;
+    const auto refresh = [&state, &changed](TBaseObject* object) {
+        if (!object || !object->Data.Textured)
+            return;
+        std::string error;
+        std::shared_ptr<TCGTexture> texture =
+            LoadTexture(state.StartDirectory, object->Data.TextureName, error);
+        if (texture && texture != object->Texture) {
+            object->Texture = std::move(texture);
+            changed = true;
+        }
+    };
+    for (int i = 1; i <= state.ObjectCount; ++i)
+        refresh(state.Objects[size_t(i)].get());
+    for (int i = 1; i <= state.UndoCount; ++i)
+        refresh(state.UndoObjects[size_t(i)].get());
+    refresh(state.ClipboardObject.get());
+    return changed;
 }

@@ -74,7 +74,7 @@ void TBaseObject::LoadFromStream(std::istream& in, const std::string& startDirec
     ReadObjectData(in, Data);
     if (!Data.Textured)
         return;
-    Texture.reset();
+    Texture = std::make_shared<TCGTexture>(); // kept, empty, when the load fails
     // The whole path is used: one cut to 255 characters could name another file.
     Texture = SharedTextures().Get(TextureFilePath(startDirectory, Data.TextureName));
 }

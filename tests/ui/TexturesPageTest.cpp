@@ -1,6 +1,7 @@
 // The Textures page of the real main window over a textures folder built by the test:
 // tabs, a bad file reported once, hover and pick, and Assign / Assign All.
 #include "app/MainForm.h"
+#include "app/TabControl.h"
 #include "cg/CgTexture.h"
 #include "scene/BaseObject.h"
 #include "support/FindControl.h"
@@ -16,7 +17,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -53,10 +53,21 @@ private:
     template <typename T = QWidget> T* Find(const char* name) {
         return FindControl<T>(Form.get(), name);
     }
-    QTabBar* Tabs() { return Form->findChild<QWidget*>("TexTabCtl")->findChild<QTabBar*>(); }
+    TTabControl* Tabs() { return Form->findChild<TTabControl*>("TexTabCtl"); }
+    // A click on the category's tab, as a user picks it, then every thumbnail read.
+    void Show(const QString& category) {
+        TTabButton* tab = nullptr;
+        for (TTabButton* t : Tabs()->findChildren<TTabButton*>())
+            if (t->text() == category)
+                tab = t;
+        QVERIFY(tab);
+        QTest::mouseClick(tab, Qt::LeftButton);
+        QCOMPARE(Tabs()->TabText(Tabs()->CurrentIndex()), category);
+        QTRY_VERIFY(Form->TexturePageLoaded());
+    }
     QWidget* Grid() { return Find("TexView"); }
     QPoint Cell(int index) { return QPoint((index % 2) * 80 + 40, (index / 2) * 85 + 40); }
-    void ShowWood() { Tabs()->setCurrentIndex(2); }
+    void ShowWood() { Show("Wood"); }
     // A pointer move delivered to the grid itself, wherever the scroll box shows it.
     void HoverAt(QPoint p) {
         QMouseEvent move(QEvent::MouseMove, p, Grid()->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
@@ -94,6 +105,7 @@ private slots:
         QTRY_COMPARE(Prompter->Messages.size(), size_t(1)); // the beta warning
         Prompter->Messages.clear();
         Find<QTabWidget>("PageControl1")->setCurrentIndex(3);
+        QTRY_VERIFY(Form->TexturePageLoaded());
     }
     void cleanup() {
         Form.reset();
@@ -101,10 +113,7 @@ private slots:
     }
 
     void tabsAndTheGridFollowTheCategories() {
-        QCOMPARE(Tabs()->count(), 4);
-        QCOMPARE(Tabs()->tabText(0), QString("brick"));
-        QCOMPARE(Tabs()->tabText(1), QString("Stone"));
-        QCOMPARE(Tabs()->tabText(2), QString("Wood"));
+        QCOMPARE(Tabs()->TabTexts(), QStringList({"brick", "Stone", "Wood", "Zinc"}));
         QCOMPARE(Grid()->height(), 85); // brick is empty
         ShowWood();
         QCOMPARE(Grid()->width() / 80, 2);
@@ -154,14 +163,14 @@ private slots:
     }
 
     void aTextureSizeReadsWidthThenHeight() {
-        Tabs()->setCurrentIndex(1); // Stone
+        Show("Stone");
         HoverAt(Cell(0));
         QCOMPARE(HoveredFile(), QString("wide.cgi"));
         QCOMPARE(Find<QLineEdit>("edtTexSize")->text(), QString("64, 16"));
     }
 
     void aPageOfUnreadableFilesGivesOneBoxAndStillShowsTheRest() {
-        Tabs()->setCurrentIndex(3); // Zinc
+        Show("Zinc");
         QCOMPARE(Prompter->Messages.size(), size_t(1));
         const QString text = Prompter->Messages[0].Text;
         QVERIFY2(text.startsWith("7 texture files could not be read:\n"), qPrintable(text));
@@ -173,7 +182,7 @@ private slots:
         QVERIFY(!Find<QLabel>("imgCurrent")->pixmap().isNull());
 
         ShowWood(); // every page load reports its own files, in one box
-        Tabs()->setCurrentIndex(3);
+        Show("Zinc");
         QCOMPARE(Prompter->Messages.size(), size_t(3));
         QCOMPARE(Prompter->Messages[2].Text, text);
     }

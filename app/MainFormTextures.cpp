@@ -48,6 +48,7 @@ void TMainForm::ConnectTextures() {
         ThumbnailLoader->Prioritize(first, last);
     });
     TextureWatcher = new TTextureWatcher(this);
+    TextureWatcher->setObjectName("TextureWatcher");
     connect(TextureWatcher, &TTextureWatcher::Settled, this, [this] { RefreshTextures(); });
 }
 

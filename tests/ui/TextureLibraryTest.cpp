@@ -24,18 +24,16 @@
 #include <QTest>
 #include <QTimer>
 
-#include <fcntl.h>
-#include <sys/stat.h>
+#include <cstdio>
 
 #include <memory>
 #include <sstream>
 
 namespace {
-// A *.cgi file of one colour, with its own modification time so that two versions written
-// within one clock tick still differ. inPlace: the same file rewritten; otherwise a new
-// file renamed over it, as most programs save.
-void WriteCgi(const QString& path, uint32_t rgba, int seconds = 1000, bool inPlace = true,
-              int32_t side = 32) {
+// A *.cgi file of one colour. inPlace: the same file written again, as `cp new.cgi old.cgi`
+// does (a watch on the folder alone does not see it); otherwise a new file renamed over it,
+// as most programs save.
+void WriteCgi(const QString& path, uint32_t rgba, bool inPlace = true, int32_t side = 32) {
     QByteArray bytes(128, '\0');
     memcpy(bytes.data(), &side, 4);
     memcpy(bytes.data() + 4, &side, 4);
@@ -47,8 +45,6 @@ void WriteCgi(const QString& path, uint32_t rgba, int seconds = 1000, bool inPla
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
     file.close();
-    const timespec times[2] = {{seconds, 0}, {seconds, 0}};
-    QCOMPARE(utimensat(AT_FDCWD, QFile::encodeName(written).constData(), times, 0), 0);
     if (!inPlace)
         QCOMPARE(
             ::rename(QFile::encodeName(written).constData(), QFile::encodeName(path).constData()),
@@ -182,7 +178,7 @@ private slots:
     // reports the change settled; the objects' records stay as they were.
     void changesOnDiskShowInTheGridAndOnTheObjects() {
         Open({"Wood"});
-        WriteCgi(Path("Wood/oak.cgi"), 0xFF2040C0u, 1000);
+        WriteCgi(Path("Wood/oak.cgi"), 0xFF2040C0u);
         Start();
         QSignalSpy settled(Find<TTextureWatcher>("TextureWatcher"), &TTextureWatcher::Settled);
         const auto waitForRefresh = [&] {
@@ -215,9 +211,13 @@ private slots:
             uint32_t Colour;
             bool InPlace;
         } rewrites[] = {{0xFF00FF00u, true}, {0xFF0000FFu, false}, {0xFFFF0000u, true}};
-        int seconds = 2000;
+        // Another program still reads the file that the rename replaces: its inode lives on,
+        // and only a watch renewed on the name sees the next write in place.
+        QFile reader(Path("Wood/oak.cgi"));
         for (const auto& rewrite : rewrites) {
-            WriteCgi(Path("Wood/oak.cgi"), rewrite.Colour, seconds += 1000, rewrite.InPlace);
+            if (!rewrite.InPlace)
+                QVERIFY(reader.open(QIODevice::ReadOnly));
+            WriteCgi(Path("Wood/oak.cgi"), rewrite.Colour, rewrite.InPlace);
             waitForRefresh();
             QCOMPARE(State().Objects[2]->Texture->GetPixel(0, 0), rewrite.Colour);
             const QImage grid = Grid()->grab().toImage();
@@ -255,6 +255,8 @@ private slots:
         for (int i = 0; i < 40; ++i) {
             QCOMPARE(Tabs()->CurrentIndex(), i);
             ExpectWholeWhenCurrent(i);
+            if (QTest::currentTestFailed())
+                return;
             QTest::keyClick(Tabs()->Tab(i), Qt::Key_Right);
         }
         QTest::keyClick(Tabs()->Tab(39), Qt::Key_Home);

@@ -179,6 +179,7 @@ bool TMainForm::OpenSceneFile(const QString& path) {
     RebuildSceneTree();
     SelectTreeNode();
     FormResize();
+    WatchTextures(); // the files of the scene's textures
     return result.Outcome == TLoadOutcome::Loaded;
 }
 

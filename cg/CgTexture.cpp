@@ -123,6 +123,12 @@ uint8_t* TCGImage::PixelPtr(int32_t x, int32_t y) {
     return Data() + (ptrdiff_t(x) + ptrdiff_t(y) * FWidth) * PixelSize;
 }
 
+void TCGImage::AdoptPixels(int32_t width, int32_t height, std::vector<uint8_t>&& pixels) {
+    AdoptStore(std::move(pixels), width * height);
+    FWidth = width;
+    FHeight = height;
+}
+
 const uint8_t* TCGImage::PixelPtr(int32_t x, int32_t y) const {
     return Data() + (ptrdiff_t(x) + ptrdiff_t(y) * FWidth) * PixelSize;
 }
@@ -239,13 +245,13 @@ void TCGTexture::LoadFromFile(const std::string& path) {
     for (int32_t y = 0; y < height; ++y)
         ReadExactly(file, store.data() + y * storeWidth * PixelSize, size_t(rowBytes), path);
 
-    SetWidth(width);
-    SetHeight(height);
+    // The rows read become the store: a large picture is never held twice.
+    AdoptPixels(int32_t(storeWidth), int32_t(RoundUpToPowerOfTwo(height)), std::move(store));
+    FStale = true;
     SetWrapS(flags & FlagWrapS);
     SetWrapT(flags & FlagWrapT);
     SetMinLinear(flags & FlagMinLinear);
     SetMagLinear(flags & FlagMagLinear);
-    std::memcpy(Data(), store.data(), store.size());
 }
 
 std::string TCGTexture::FileBytes() const {

@@ -118,6 +118,7 @@ void TMainForm::TexturePageRead() {
     }
     if (const std::optional<std::string> error = TexturePageError(failed))
         ShowError(*error);
+    WatchTextures(); // the page's files, once read: not while the window waits on a tab
 }
 
 bool TMainForm::TexturePageLoaded() const {

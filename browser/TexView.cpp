@@ -74,7 +74,7 @@ void TTexView::paintEvent(QPaintEvent* event) {
     const auto width = [&metrics](const QString& s) { return metrics.horizontalAdvance(s); };
     const int columns = ThumbColumns();
     // Only the rows in the region: a category may hold thousands of files.
-    const auto [first, last] = CellsIn(event->rect());
+    const auto [first, last] = CellsIn(event->rect() & visibleRegion().boundingRect());
     for (int i = first; i <= std::min(last, int(Files.size()) - 1); ++i) {
         const int x = (i % columns) * ThumbCellWidth, y = (i / columns) * ThumbCellHeight;
         if (i < int(Thumbnails.size()) && !Thumbnails[i].isNull())

@@ -7,6 +7,9 @@
 
 #include <algorithm>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace {
 std::string CacheKey(const std::string& path, const TFileIdentity& id) {
     return path + '\n' + std::to_string(id.Device) + ':' + std::to_string(id.Inode) + ':' +
@@ -54,6 +57,8 @@ void TThumbnailLoader::Prioritize(int first, int last) {
 }
 
 void TThumbnailLoader::Run() {
+    // Below the window's thread: on a busy machine the thumbnails wait, not the window.
+    ::setpriority(PRIO_PROCESS, ::gettid(), 10);
     for (;;) {
         std::unique_lock guard(Lock);
         Wake.wait(guard, [this] { return Stopping || !Pending.empty(); });

@@ -7,7 +7,8 @@
 #include "cg/TextureStore.h"
 #include "scene/BaseObject.h"
 
-#include <QHash>
+#include <QFile>
+#include <QSet>
 
 #include <algorithm>
 
@@ -41,21 +42,43 @@ QStringList TextureCategories(const std::string& startDirectory) {
 }
 
 TTexturePage ListTexturePage(const std::string& startDirectory, const QString& category) {
-    TTexturePage page;
-    QHash<QString, QString> folderOf; // a name comes from the first root that holds it
-    // Without special files: reading a pipe or a device named *.cgi would never end.
-    for (const QString& folder : TextureFolders(startDirectory)) {
-        const QString categoryFolder = folder + category + "/";
-        for (const QString& file :
-             ListFiles(categoryFolder + "*.cgi", faReadOnly | faHidden | faArchive))
-            if (!folderOf.contains(file))
-                folderOf.insert(file, categoryFolder);
+    // Each name once, from the first root that holds it, in the browser's order; built
+    // with an eye to a category of thousands (this runs while the window waits).
+    struct TEntry {
+        QString Key; // the name folded to one case: the order without regard to case
+        QString Name;
+        int Folder;
+    };
+    std::vector<TEntry> entries;
+    QSet<QString> seen;
+    const QStringList folders = TextureFolders(startDirectory);
+    for (int f = 0; f < int(folders.size()); ++f) {
+        // Without special files: reading a pipe or a device named *.cgi would never end.
+        const QStringList names =
+            ListFiles(folders[f] + category + "/*.cgi", faReadOnly | faHidden | faArchive);
+        for (const QString& name : names) {
+            if (name.contains('\\') || (f > 0 && seen.contains(name)))
+                continue;
+            if (f + 1 < int(folders.size()))
+                seen.insert(name);
+            entries.push_back({name.toCaseFolded(), name, f});
+        }
     }
-    page.Files = folderOf.keys();
-    DropNamesWithBackslash(page.Files);
-    SortWithoutCase(page.Files);
-    for (const QString& file : page.Files)
-        page.Paths.push_back((folderOf.value(file) + file).toLocal8Bit().toStdString());
+    std::sort(entries.begin(), entries.end(), [](const TEntry& a, const TEntry& b) {
+        const int byKey = a.Key.compare(b.Key);
+        return byKey != 0 ? byKey < 0 : a.Name < b.Name;
+    });
+    std::vector<QByteArray> folderBytes;
+    for (const QString& folder : folders)
+        folderBytes.push_back(QFile::encodeName(folder + category + "/"));
+    TTexturePage page;
+    page.Files.reserve(qsizetype(entries.size()));
+    page.Paths.reserve(entries.size());
+    for (const TEntry& entry : entries) {
+        page.Files << entry.Name;
+        page.Paths.push_back(
+            (folderBytes[size_t(entry.Folder)] + QFile::encodeName(entry.Name)).toStdString());
+    }
     return page;
 }
 

@@ -74,6 +74,17 @@ protected:
     void PlaceAtHome(float x, float y, float z);
 };
 
+// While one lives (a scene being read), each stored texture name is looked up and its file
+// looked at once, and the objects naming it again take the same texture: a scene's objects
+// mostly share a few files.
+class TTextureOpening {
+public:
+    TTextureOpening();
+    ~TTextureOpening();
+    TTextureOpening(const TTextureOpening&) = delete;
+    TTextureOpening& operator=(const TTextureOpening&) = delete;
+};
+
 // Seeds the generator of new objects' random colours (once, from the clock, at start).
 void SeedObjectColours(unsigned seed);
 

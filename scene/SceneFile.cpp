@@ -60,6 +60,7 @@ void WriteScene(std::ostream& out, std::span<const std::shared_ptr<TBaseObject>>
 }
 
 TSceneReadResult ReadScene(std::istream& in, const std::string& startDirectory) {
+    const TTextureOpening opening; // each texture file looked at once
     TRecordBytes header(SceneHeaderSize);
     const std::streamsize got = header.ReadFrom(in);
     if (got < SceneHeaderBlockSize)

@@ -93,8 +93,8 @@ BENCHMARK(BM_TabChange)
     ->Arg(3000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(10)
-    ->Repetitions(5)
+    ->Iterations(1) // the median of single changes: a few preempted ones do not count
+    ->Repetitions(40)
     ->ReportAggregatesOnly(true);
 
 } // namespace

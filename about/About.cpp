@@ -2,41 +2,33 @@
 // figures, refreshed once a second while the dialog is shown.
 #include "about/About.h"
 
+#include "cg/ProgramVersion.h"
+
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHideEvent>
 #include <QLabel>
 #include <QOpenGLContext>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
-#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <GL/gl.h>
+
+#include <algorithm>
 
 namespace {
 constexpr QSize ClientSize(625, 363);
 constexpr int RefreshInterval = 1000; // ms
 constexpr int LabelLeft = 14;
 
-// A figure line: a line too long for the box ends in an ellipsis (its full text stays the
-// label's text and its tool tip).
-class TFigureLabel : public QLabel {
-public:
-    using QLabel::QLabel;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        const QRect area = contentsRect();
-        const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, area.width());
-        style()->drawItemText(&painter, area, int(alignment()), palette(), isEnabled(), shown,
-                              foregroundRole());
-    }
-};
+// The designed tops of the four lines in the box, and the box's and the OK button's places.
+constexpr int LineTops[] = {18, 37, 55, 74};
+constexpr QRect SystemBoxGeometry(8, 216, 609, 97);
+constexpr QPoint OkButtonPos(536, 328);
+constexpr int BoxBottomMargin = 6;
 
 std::optional<QString> DriverString(GLenum name) {
     const auto* text = reinterpret_cast<const char*>(glGetString(name));
@@ -66,7 +58,7 @@ TAboutDlg::TAboutDlg(const QPixmap& picture, QWidget* parent,
     auto* programLayout = new QVBoxLayout(programBox);
     auto* versionCaption = new QLabel("Version", programBox);
     versionCaption->setObjectName("Label1");
-    auto* version = new QLabel("0.99b2", programBox);
+    auto* version = new QLabel(ProgramVersion(), programBox);
     version->setObjectName("Label2");
     programLayout->addStretch();
     programLayout->addWidget(versionCaption, 0, Qt::AlignHCenter);
@@ -75,22 +67,24 @@ TAboutDlg::TAboutDlg(const QPixmap& picture, QWidget* parent,
 
     auto* systemBox = new QGroupBox("System Information", this);
     systemBox->setObjectName("GroupBox1");
-    systemBox->setGeometry(8, 216, 609, 97);
-    const auto addLine = [&](const char* name, const char* text, int top) {
-        QLabel* label = new TFigureLabel(text, systemBox);
+    systemBox->setGeometry(SystemBoxGeometry);
+    GroupBox1 = systemBox;
+    const auto addLine = [&](const char* name, const char* text) {
+        auto* label = new QLabel(text, systemBox);
         label->setObjectName(name);
-        label->setGeometry(LabelLeft, top, systemBox->width() - 2 * LabelLeft,
-                           label->sizeHint().height());
+        label->setWordWrap(true);
         return label;
     };
-    lblMemory = addLine("lblMemory", "Free Memory", 18);
-    lblDisk = addLine("lblDisk", "Free Disk", 37);
-    lblResources = addLine("lblResources", "Resources", 55);
-    lblOpenGL = addLine("lblOpenGL", "OpenGL", 74);
+    lblMemory = addLine("lblMemory", "Free Memory");
+    lblDisk = addLine("lblDisk", "Free Disk");
+    lblResources = addLine("lblResources", "Resources");
+    lblOpenGL = addLine("lblOpenGL", "OpenGL");
 
     auto* ok = new QPushButton("OK", this);
     ok->setObjectName("Button1");
-    ok->setGeometry(536, 328, 75, 25);
+    ok->setGeometry(QRect(OkButtonPos, QSize(75, 25)));
+    Button1 = ok;
+    LayOutLines();
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -152,6 +146,19 @@ void TAboutDlg::FillLabels() {
     lblDisk->setText(Figures.DiskLine());
     lblResources->setText(Figures.ResourcesLine());
     lblOpenGL->setText(OpenGLLine(Vendor, Renderer, Version));
-    for (QLabel* line : {lblMemory, lblDisk, lblResources, lblOpenGL})
-        line->setToolTip(line->text());
+    LayOutLines();
+}
+
+void TAboutDlg::LayOutLines() {
+    const int width = GroupBox1->width() - 2 * LabelLeft;
+    int bottom = 0, i = 0;
+    for (QLabel* line : {lblMemory, lblDisk, lblResources, lblOpenGL}) {
+        const int top = std::max(LineTops[i++], bottom + 2);
+        line->setGeometry(LabelLeft, top, width, line->heightForWidth(width));
+        bottom = line->geometry().bottom() + 1;
+    }
+    const int grow = std::max(0, bottom + BoxBottomMargin - SystemBoxGeometry.height());
+    GroupBox1->resize(SystemBoxGeometry.width(), SystemBoxGeometry.height() + grow);
+    Button1->move(OkButtonPos + QPoint(0, grow));
+    setFixedSize(ClientSize + QSize(0, grow));
 }

@@ -38,6 +38,9 @@ private:
     void FormClose();
     void Timer1Timer();
     void FillLabels();
+    // Each line whole, wrapped where it is wider than the box; the box, the dialog and the
+    // OK button make room below when a line takes more than one row.
+    void LayOutLines();
 
     TSysInfo Figures;
     std::optional<QString> Vendor, Renderer, Version;
@@ -48,4 +51,6 @@ private:
     QLabel* lblDisk = nullptr;
     QLabel* lblResources = nullptr;
     QLabel* lblOpenGL = nullptr;
+    QWidget* GroupBox1 = nullptr;
+    QWidget* Button1 = nullptr;
 };

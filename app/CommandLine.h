@@ -1,32 +1,57 @@
-// Both programs' command line, read before any window exists so that --help, --version and
-// a mistake are answered without a display.
+// Both programs' command line, read in two stages before any window exists: the toolkit's own
+// options are set aside for the application object, then the program's options are read.
+// Plain strings in, a plain result out: no application object is needed.
 #pragma once
 
-#include <QCommandLineParser>
+#include <QByteArrayList>
+#include <QString>
 #include <QStringList>
 
-#include <optional>
+#include <vector>
 
-struct TCommandLine {
-    // Set when the program ends at once with this status: 0 after --help or --version,
-    // 2 after an unknown option or too many arguments (the message and the usage are then
-    // on standard error).
-    std::optional<int> Exit;
-    QStringList Positional;
+// What the program is to do.
+enum class TCommand {
+    Window,    // open the window on Files (at most one scene or folder)
+    Exit,      // print Out and Err and end with Status: --help, --version, a mistake
+    Convert,   // pixmill --convert FOLDER: Files holds the folder
+    Export,    // reserved for tessarine --export SCENE.cgs...
+    Thumbnail, // reserved for tessarine --thumbnail SIZE INPUT OUTPUT
 };
 
-// Adds --help and --version to parser, which holds the program's own options, and reads
-// arguments (the program's name first). programName heads the version line and the
-// messages; at most maxPositional arguments are taken.
-TCommandLine ReadCommandLine(QCommandLineParser& parser, const QStringList& arguments,
-                             const QString& programName, int maxPositional);
+struct TCommandLine {
+    TCommand Command = TCommand::Window;
+    QStringList Files;
+    // The program's name, then the toolkit's options with their values as given
+    // ("-platform", "offscreen"): what the application object is to read.
+    QStringList ToolkitArguments;
+    // Printed on standard output and standard error before the command runs.
+    QString Out;
+    QString Err;
+    // The exit status of Exit: 0 after --help and --version, 2 after a mistake.
+    int Status = 0;
+};
 
-// Prints message and the usage on standard error and returns 2, the status for a mistake.
-int ReportUsageError(const QCommandLineParser& parser, const QString& programName,
-                     const QString& message);
+// arguments as the program received them, its name first.
+TCommandLine ReadTessarineCommandLine(const QStringList& arguments);
+TCommandLine ReadPixmillCommandLine(const QStringList& arguments);
 
-// The arguments as the program received them, decoded from the locale's encoding.
+// Prints line's Err and Out and returns its Status, or 1 instead of 0 when standard output
+// could not be written (a full disk, a closed pipe).
+int PrintCommandLineTexts(const TCommandLine& line);
+
+// The arguments as the program received them, decoded as file names are.
 QStringList ArgumentList(int argc, char** argv);
 
-// The program's version, as the build gives it.
-QString ProgramVersion();
+// argc and argv for the application object, built from ToolkitArguments; they live as long as
+// this object, which must outlive the application.
+class TToolkitArguments {
+public:
+    explicit TToolkitArguments(const QStringList& arguments);
+    int& Count() { return ArgumentCount; }
+    char** Values() { return Pointers.data(); }
+
+private:
+    QByteArrayList Bytes;
+    std::vector<char*> Pointers;
+    int ArgumentCount = 0;
+};

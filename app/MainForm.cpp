@@ -9,6 +9,7 @@
 #include "art/Icons.h"
 #include "editing/CreateObject.h"
 #include "editing/EditCommands.h"
+#include "editing/RecoveryKeeper.h"
 #include "editing/ViewCommands.h"
 #include "render/ApplyView.h"
 #include "render/RenderScene.h"
@@ -29,6 +30,7 @@
 #include <QToolBar>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 const QStringList BetaWarningLines = {
@@ -130,7 +132,13 @@ void TMainForm::showEvent(QShowEvent* event) {
 void TMainForm::FormShow() {
     UserPrompter.Message("Tessarine", BetaWarningLines.join('\n'), TMessageIcon::Warning,
                          MessageOk);
-    if (!StartFile.isEmpty())
+    const bool recovered = OfferRecovery();
+    if (StartFile.isEmpty())
+        return;
+    if (recovered)
+        std::fprintf(stderr, "tessarine: the recovered scene is open; %s was not opened.\n",
+                     QFile::encodeName(StartFile).constData());
+    else
         OpenSceneFile(StartFile);
 }
 
@@ -148,11 +156,21 @@ void TMainForm::PaintSurface(int width, int height) {
     ApplyView(EditorState, width, height);
     glMatrixMode(GL_MODELVIEW);
     RenderScene(EditorState, GL_RENDER);
+    // Lit surfaces take their alpha from the material, which scene colours leave at 0. A
+    // window system that composes with alpha (Wayland's) would show through them, so the
+    // frame is made opaque; the colours stay as drawn.
+    glPushAttrib(GL_COLOR_BUFFER_BIT);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glPopAttrib();
 }
 
 void TMainForm::ResetScene() {
     ::ResetScene(EditorState);
+    SceneIsClean();
     UpdateCaption();
+    RescanTexturesIfMoved();
     TabSet1->setCurrentIndex(EditorState.ViewIndex);
     ToolButton("btnShaded")->setChecked(true); // the toolbar shows the reset render mode
     RefreshSelection();

@@ -7,10 +7,12 @@
 #include "editing/EditorState.h"
 #include "editing/ModifyPanel.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QSet>
 #include <QStringList>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,8 @@ class QTabWidget;
 class QToolBar;
 class QWidget;
 class TAboutDlg;
+class TRecoveryKeeper;
+struct TLoadResult;
 class TPrompter;
 class TProgressForm;
 class TPropertyEditor;
@@ -81,8 +85,16 @@ public:
     bool OpenSceneFile(const QString& path);
     // The close question: true when the window may close.
     bool CloseQuery();
-    // A scene file to open once the window is up, after the beta warning.
+    // A scene file to open once the window is up, after the beta warning and the offer
+    // of recovery copies.
     void SetStartFile(const QString& path);
+    // Keeps a recovery copy of unsaved work in folder, offers the copies earlier runs left
+    // there at start, and writes the copy on SIGTERM, SIGHUP and SIGINT. Without this call
+    // (as in tests) nothing is kept.
+    void KeepRecoveryCopies(const std::string& folder);
+    // The offer of the copies left by runs that did not close: true when one was opened.
+    bool OfferRecovery();
+    TRecoveryKeeper* RecoveryKeeper() { return Recovery.get(); }
     // The Modify page's "Properties" button: the properties dialog for the selection.
     void btnPropEditClick();
 
@@ -149,6 +161,8 @@ public:
     bool TexturePageLoaded() const;
     // Follows the texture folders and files as other programs changed them.
     void RefreshTextures();
+    // The category folder whose tab is at index tab: the tab's text, exactly.
+    QString TabCategory(int tab) const;
     void TexTabCtlChange(int tab);
     void TexViewMouseMove(int index);
     void TexViewMouseUp(int index);
@@ -171,6 +185,14 @@ protected:
 
 private:
     void FormCreate();
+    // After a load (of a file or a recovery copy): its boxes, the title and the views.
+    void ShowLoadResult(const TLoadResult& result);
+    // The browser lists the scene's folder too: scanned again when that folder changed.
+    void RescanTexturesIfMoved();
+    // The scene on screen is what its file holds, or is being dropped: no copy is kept.
+    void SceneIsClean();
+    void ReportRecoveryFailure(const std::string& problem);
+    [[noreturn]] void StopBySignal(int signal);
     void FormShow();
     void FormDestroy();
     void BuildMainMenu();
@@ -196,6 +218,9 @@ private:
     TEditorState EditorState;
     bool WarningShown = false;
     QString StartFile;
+    std::unique_ptr<TRecoveryKeeper> Recovery;
+    QElapsedTimer RecoveryClock;
+    TTextureRoots ScannedRoots;
 
     TSplashWindow* Splash = nullptr;
     TAboutDlg* AboutDlg = nullptr;

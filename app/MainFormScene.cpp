@@ -96,7 +96,9 @@ bool TMainForm::SaveScene() {
     const TSaveResult result = SaveSceneToFile(EditorState, EditorState.SceneFileName);
     switch (result.Outcome) {
     case TSaveOutcome::Saved:
+        SceneIsClean();
         UpdateCaption();
+        RescanTexturesIfMoved();
         FormResize();
         return true;
     case TSaveOutcome::CannotCreate:
@@ -135,10 +137,12 @@ bool TMainForm::CloseQuery() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-    if (CloseQuery())
-        event->accept();
-    else
+    if (!CloseQuery()) {
         event->ignore();
+        return;
+    }
+    SceneIsClean(); // saved, or the user chose to drop the changes
+    event->accept();
 }
 
 void TMainForm::Open1Click() {
@@ -157,10 +161,17 @@ bool TMainForm::LoadScene() {
 
 bool TMainForm::OpenSceneFile(const QString& path) {
     const TLoadResult result = LoadSceneFromFile(EditorState, LocalPath(path));
+    if (result.Outcome == TLoadOutcome::Loaded)
+        SceneIsClean();
+    ShowLoadResult(result);
+    return result.Outcome == TLoadOutcome::Loaded;
+}
+
+void TMainForm::ShowLoadResult(const TLoadResult& result) {
     switch (result.Outcome) {
     case TLoadOutcome::CannotOpen:
         ShowError(result.Message);
-        return false;
+        return;
     case TLoadOutcome::WrongVersion:
         UserPrompter.Message("Tessarine",
                              QFile::decodeName(QByteArray::fromStdString(result.Message)),
@@ -171,6 +182,7 @@ bool TMainForm::OpenSceneFile(const QString& path) {
         break;
     case TLoadOutcome::Loaded:
         UpdateCaption();
+        RescanTexturesIfMoved();
         break;
     }
     UpdateObjectButtons();
@@ -180,7 +192,10 @@ bool TMainForm::OpenSceneFile(const QString& path) {
     SelectTreeNode();
     FormResize();
     WatchTextures(); // the files of the scene's textures
-    return result.Outcome == TLoadOutcome::Loaded;
+    if (result.TextureNotice)
+        UserPrompter.Message("Tessarine",
+                             QFile::decodeName(QByteArray::fromStdString(*result.TextureNotice)),
+                             TMessageIcon::Warning, MessageOk);
 }
 
 void TMainForm::SetStartFile(const QString& path) {

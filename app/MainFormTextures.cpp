@@ -52,10 +52,16 @@ void TMainForm::ConnectTextures() {
     connect(TextureWatcher, &TTextureWatcher::Settled, this, [this] { RefreshTextures(); });
 }
 
+void TMainForm::RescanTexturesIfMoved() {
+    if (SceneTextureRoots(EditorState) != ScannedRoots)
+        ScanTextureCategories();
+}
+
 void TMainForm::ScanTextureCategories() {
-    TexTabCtl->SetTabs(TextureCategories(EditorState.StartDirectory));
+    ScannedRoots = SceneTextureRoots(EditorState);
+    TexTabCtl->SetTabs(TextureCategories(ScannedRoots));
     if (TexTabCtl->Count() > 0)
-        LoadTexturePage(TexTabCtl->TabText(0));
+        LoadTexturePage(TabCategory(0));
     WatchTextures();
 }
 
@@ -68,7 +74,7 @@ std::pair<int, int> TMainForm::VisibleThumbnails() const {
 // refresh of the same category keeps the pictures of the files it still lists until their
 // new ones arrive.
 void TMainForm::LoadTexturePage(const QString& category, bool refresh) {
-    TTexturePage page = ListTexturePage(EditorState.StartDirectory, category);
+    TTexturePage page = ListTexturePage(SceneTextureRoots(EditorState), category);
     HoveredThumbnail = PickedThumbnail = -1;
     std::vector<QImage> thumbnails(size_t(page.Files.size()));
     std::vector<QSize> sizes(thumbnails.size());
@@ -125,10 +131,14 @@ bool TMainForm::TexturePageLoaded() const {
     return ThumbnailLoader->PageRead();
 }
 
+QString TMainForm::TabCategory(int tab) const {
+    return TexTabCtl->TabText(tab);
+}
+
 void TMainForm::TexTabCtlChange(int tab) {
     if (tab < 0)
         return;
-    LoadTexturePage(TexTabCtl->TabText(tab));
+    LoadTexturePage(TabCategory(tab));
     TexView->repaint();
 }
 
@@ -149,8 +159,8 @@ void TMainForm::TexViewMouseMove(int index) {
 void TMainForm::TexViewMouseUp(int index) {
     if (index < 0 || index >= int(TextureFiles.size()) || !TextureErrors[size_t(index)].empty())
         return;
-    const std::optional<std::string> name =
-        StoredTextureName(TexTabCtl->TabText(TexTabCtl->CurrentIndex()), TextureFiles[index]);
+    const QString category = TabCategory(TexTabCtl->CurrentIndex());
+    const std::optional<std::string> name = StoredTextureName(category, TextureFiles[index]);
     if (!name)
         return;
     SelectedTextureName = *name;
@@ -179,13 +189,15 @@ void TMainForm::btnAssignAllClick() {
 // the files of the page on show and those the objects' textures come from.
 void TMainForm::WatchTextures() {
     QStringList folders, files;
-    for (const QString& folder : TextureFolders(EditorState.StartDirectory)) {
+    const TTextureRoots roots = SceneTextureRoots(EditorState);
+    const QStringList categories = TextureCategories(roots);
+    for (const QString& folder : roots.TextureFolders()) {
         if (!QFileInfo(folder).isDir()) {
             folders << QDir::cleanPath(folder + "/..");
             continue;
         }
         folders << folder;
-        for (const QString& category : TextureCategories(EditorState.StartDirectory))
+        for (const QString& category : categories)
             folders << folder + category;
     }
     for (const std::string& path : TexturePaths)
@@ -198,14 +210,14 @@ void TMainForm::WatchTextures() {
 // Other programs changed the texture folders: the tabs, the page on show and the objects'
 // textures follow the files as they are now.
 void TMainForm::RefreshTextures() {
-    const QString shown = TexTabCtl->TabText(TexTabCtl->CurrentIndex());
-    const QStringList categories = TextureCategories(EditorState.StartDirectory);
+    const QString shown = TabCategory(TexTabCtl->CurrentIndex());
+    const QStringList categories = TextureCategories(SceneTextureRoots(EditorState));
     if (categories != TexTabCtl->TabTexts()) {
         const QSignalBlocker quiet(TexTabCtl);
         TexTabCtl->SetTabs(categories);
         TexTabCtl->SetCurrentIndex(std::max(0, int(categories.indexOf(shown))));
     }
-    const QString now = TexTabCtl->TabText(TexTabCtl->CurrentIndex());
+    const QString now = TabCategory(TexTabCtl->CurrentIndex());
     if (TexTabCtl->Count() == 0) {
         TextureFiles.clear();
         TexturePaths.clear();

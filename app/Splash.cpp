@@ -1,6 +1,8 @@
 // TSplashWindow: the program picture shown while the main window sets itself up.
 #include "app/Splash.h"
 
+#include "cg/ProgramVersion.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
@@ -19,7 +21,7 @@ TSplashWindow::TSplashWindow(const QPixmap& picture)
     image->installEventFilter(this);
     setFixedSize(picture.size());
 
-    auto* version = new QLabel("Version 0.99b2", this);
+    auto* version = new QLabel("Version " + ProgramVersion(), this);
     version->setObjectName("Label2");
     QFont font("MS Sans Serif", 8);
     font.setBold(true);

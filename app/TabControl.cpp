@@ -1,6 +1,8 @@
 // TTabControl: rows of tabs along the bottom edge over one client area.
 #include "app/TabControl.h"
 
+#include "editing/Captions.h"
+
 #include <QKeyEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -15,7 +17,7 @@ QStyleOptionTab TabOption(const TTabButton& tab) {
     option.shape = QTabBar::RoundedSouth;
     option.position = QStyleOptionTab::OnlyOneTab;
     // Shown as it is: no '&' of a folder name becomes a shortcut mark.
-    option.text = tab.text().replace('&', "&&");
+    option.text = ShownAsWritten(tab.text());
     option.rect = tab.rect();
     if (tab.isChecked())
         option.state |= QStyle::State_Selected;
@@ -27,6 +29,7 @@ QStyleOptionTab TabOption(const TTabButton& tab) {
 
 TTabButton::TTabButton(const QString& text, QWidget* parent) : QAbstractButton(parent) {
     setText(text);
+    setShortcut({}); // the '&' a button's text takes as an Alt shortcut is part of the name
     setCheckable(true);
     setFocusPolicy(Qt::TabFocus);
 }

@@ -20,10 +20,11 @@ template <class T> using TReply = std::unique_ptr<T, FreeReply>;
 } // namespace
 
 bool WindowManagerRunning() {
+    // The offscreen platform answers as an X11 application too, without a connection.
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
         return true;
-    xcb_connection_t* connection = x11->connection();
     // A window manager names a check window of its own in this property of the root window,
     // and the same window in the same property of that window: a name left behind by one
     // that has gone names a window that is no longer there.

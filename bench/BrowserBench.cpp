@@ -22,9 +22,9 @@ void BM_LoadTexturePage(benchmark::State& bench) {
     for (int i = 0; i < 100; ++i)
         texture.SaveToFile(
             QString("%1/textures/Wood/t%2.cgi").arg(root.path()).arg(i).toStdString());
-    const std::string start = root.path().toStdString();
+    const TTextureRoots roots({}, root.path().toStdString());
     for (auto _ : bench) {
-        const TTexturePage page = LoadTexturePage(start, "Wood");
+        const TTexturePage page = LoadTexturePage(roots, "Wood");
         if (page.Thumbnails.size() != 100 || !page.Errors.empty())
             bench.SkipWithError("the page did not load");
     }

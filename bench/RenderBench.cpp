@@ -13,7 +13,6 @@
 #include "scene/Torus.h"
 
 #include <benchmark/benchmark.h>
-#include <GL/freeglut.h>
 
 namespace {
 

@@ -1,10 +1,11 @@
 // Writing and reading a 99-object scene (the twelve classes in turn) as a scene file:
 // over an in-memory stream, and as the file commands do it on disk (the save through a
 // temporary file, flushed and renamed; the load reading the whole file first), with and
-// without a 64 x 64 texture on every object.
+// without a 64 x 64 texture on every object; and the recovery copy of such a scene.
 #include "cg/CgTexture.h"
 #include "editing/CreateObject.h"
 #include "editing/EditorState.h"
+#include "editing/RecoveryKeeper.h"
 #include "editing/SceneFiles.h"
 #include "scene/BaseObject.h"
 #include "scene/ObjectTypes.h"
@@ -74,7 +75,7 @@ void BM_ReadStream(benchmark::State& state) {
     const std::string bytes = SceneBytes(s);
     for (auto _ : state) {
         std::istringstream in(bytes);
-        TSceneReadResult scene = ReadScene(in, s.StartDirectory);
+        TSceneReadResult scene = ReadScene(in, SceneTextureRoots(s));
         if (scene.Objects.size() != size_t(MaxObjects))
             state.SkipWithError("the scene did not read");
         benchmark::DoNotOptimize(scene);
@@ -104,11 +105,39 @@ void BM_LoadFile(benchmark::State& state) {
     PerObject(state);
 }
 
+// The recovery copy. What the window's thread pays: a look at the scene after a change
+// (the scene as Save writes it, compared with the last look). What the writing thread
+// pays, off the window's thread: the copy and its name through the safe replace, flushed.
+void BM_RecoveryLook(benchmark::State& state) {
+    TEditorState& s = Scene(state.range(0));
+    TRecoveryKeeper keeper((Folder() / "recovery-look").string(), nullptr);
+    keeper.SceneIsClean(s);
+    int64_t now = 0;
+    for (auto _ : state) {
+        s.Objects[1]->SetXPos(float(now % 64)); // a change at every look, as in a drag
+        keeper.Look(s, now += TRecoveryKeeper::LookIntervalMs);
+    }
+    keeper.Wait();
+    PerObject(state);
+}
+
+void BM_RecoveryWrite(benchmark::State& state) {
+    const std::string bytes = SceneBytes(Scene(state.range(0)));
+    TRecoveryStore store((Folder() / "recovery-write").string());
+    for (auto _ : state)
+        if (store.Write(bytes, "/home/user/scene.cgs", 0))
+            state.SkipWithError("the copy was not written");
+    store.Remove();
+    PerObject(state);
+}
+
 // Argument: 0 untextured, 1 every object textured.
 BENCHMARK(BM_WriteStream)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadStream)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveFile)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadFile)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecoveryLook)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecoveryWrite)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

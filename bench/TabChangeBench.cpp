@@ -9,7 +9,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <GL/freeglut.h>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -85,7 +84,8 @@ TLibrary& Library() {
 void BM_TabChange(benchmark::State& state) {
     const bool many = state.range(0) > 1;
     for (auto _ : state)
-        state.SetIterationTime(Library().ChangeTo(many ? "Many" : "Alone", many ? "Alone" : "Many"));
+        state.SetIterationTime(
+            Library().ChangeTo(many ? "Many" : "Alone", many ? "Alone" : "Many"));
 }
 
 BENCHMARK(BM_TabChange)
@@ -100,7 +100,6 @@ BENCHMARK(BM_TabChange)
 } // namespace
 
 int main(int argc, char** argv) {
-    glutInit(&argc, argv);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

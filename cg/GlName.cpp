@@ -1,7 +1,7 @@
 // TGlName: GL names tied to their context, and the queue of released ones.
 #include "cg/GlName.h"
 
-#include <QOpenGLContext>
+#include "cg/GlContextId.h"
 
 #include <algorithm>
 #include <vector>
@@ -10,8 +10,12 @@ namespace {
 struct TReleased {
     TGlNameKind Kind;
     GLuint Name;
-    QPointer<QOpenGLContext> Context;
+    std::weak_ptr<const void> Context;
 };
+
+bool Same(const std::weak_ptr<const void>& a, const std::weak_ptr<const void>& b) {
+    return !a.owner_before(b) && !b.owner_before(a);
+}
 
 // Never destroyed: objects held in statics release their names at exit, after any
 // function-local static made later than them would be gone.
@@ -34,14 +38,14 @@ void DeleteName(TGlNameKind kind, GLuint name) {
 } // namespace
 
 GLuint TGlName::Current() const {
-    const QOpenGLContext* current = QOpenGLContext::currentContext();
-    return current && Context == current ? Name : 0;
+    const auto current = CurrentGlContext();
+    return !current.expired() && Same(Context, current) ? Name : 0;
 }
 
 GLuint TGlName::Make() {
     Release();
-    QOpenGLContext* current = QOpenGLContext::currentContext();
-    if (!current)
+    const auto current = CurrentGlContext();
+    if (current.expired())
         return 0;
     if (Kind == TGlNameKind::List)
         Name = glGenLists(1);
@@ -57,24 +61,24 @@ GLuint TGlName::Make() {
 void TGlName::Release() {
     if (Name == 0)
         return;
-    if (Context)
+    if (!Context.expired())
         ReleasedNames().push_back({Kind, Name, Context});
     else
         --LiveCount(); // deleted with its context
     Name = 0;
-    Context = nullptr;
+    Context.reset();
 }
 
 void DeleteReleasedGlNames() {
-    const QOpenGLContext* current = QOpenGLContext::currentContext();
-    if (!current)
+    const auto current = CurrentGlContext();
+    if (current.expired())
         return;
     auto& released = ReleasedNames();
     const auto done =
         std::remove_if(released.begin(), released.end(), [current](const TReleased& r) {
-            if (r.Context == current)
+            if (Same(r.Context, current))
                 DeleteName(r.Kind, r.Name);
-            else if (r.Context)
+            else if (!r.Context.expired())
                 return false;
             --LiveCount();
             return true;

@@ -6,9 +6,7 @@
 
 #include <GL/gl.h>
 
-#include <QPointer>
-
-class QOpenGLContext;
+#include <memory>
 
 enum class TGlNameKind { List, Texture };
 
@@ -30,7 +28,7 @@ public:
 private:
     TGlNameKind Kind;
     GLuint Name = 0;
-    QPointer<QOpenGLContext> Context;
+    std::weak_ptr<const void> Context; // its context's identity (cg/GlContextId.h)
 };
 
 // Deletes the released names that belong to the current context and forgets those whose

@@ -1,9 +1,13 @@
-// Bounded reads of regular files, and replacing a file through a temporary one beside it.
+// Bounded reads of regular files, and replacing a file the user already has.
 #include "cg/SafeFile.h"
+
+#include "cg/InPlaceWrite.h"
+#include "cg/WriteTarget.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -59,37 +63,31 @@ std::string FolderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// The file a write replaces: a link is followed, so the link stays and its target gets the
-// new bytes.
-std::string ReplaceTarget(const std::string& path) {
-    struct stat info;
-    if (lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
-        if (char* real = realpath(path.c_str(), nullptr)) {
-            std::string target = real;
-            std::free(real);
-            return target;
-        }
-    }
-    return path;
+// Why an existing file may not be written, or 0. The mode bits count too, so that a file
+// marked read-only stays so even for a user whom the system would let write it.
+int LockedReason(const std::string& target, const struct stat& info) {
+    if (!S_ISREG(info.st_mode))
+        return S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+    if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+        return errno;
+    return (info.st_mode & 0222) == 0 ? EACCES : 0;
 }
 
-// An existing file that may not be written. The mode bits count too, so that a file marked
-// read-only stays so even for a user whom the system would let write it.
-bool IsLocked(const std::string& target) {
-    struct stat info;
-    if (stat(target.c_str(), &info) != 0)
-        return false;
-    return access(target.c_str(), W_OK) != 0 || (info.st_mode & 0222) == 0;
-}
-
-// The permissions of the new file: an existing file's own, else the usual ones.
-mode_t ModeFor(const std::string& target) {
-    struct stat info;
-    if (stat(target.c_str(), &info) == 0)
-        return info.st_mode & 07777;
+mode_t UmaskMode() {
     const mode_t mask = umask(0);
     umask(mask);
     return 0666 & ~mask;
+}
+
+// Gives the new file the old one's owner and group; false where this user may not.
+bool KeepOwner(int fd, const struct stat& old) {
+    struct stat info;
+    if (fstat(fd, &info) != 0)
+        return false;
+    if (info.st_uid == old.st_uid && info.st_gid == old.st_gid)
+        return true;
+    return fchown(fd, info.st_uid == old.st_uid ? uid_t(-1) : old.st_uid,
+                  info.st_gid == old.st_gid ? gid_t(-1) : old.st_gid) == 0;
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -98,6 +96,8 @@ bool WriteAll(int fd, std::string_view bytes) {
         const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR)
             continue;
+        if (n == 0)
+            errno = ENOSPC;
         if (n <= 0)
             return false;
         done += size_t(n);
@@ -111,28 +111,88 @@ void FlushFolder(const std::string& folder) {
         close(fd);
     }
 }
-} // namespace
 
-TReplaceResult ReplaceFile(const std::string& path, std::string_view bytes, TFlush flush) {
-    const std::string target = ReplaceTarget(path);
-    if (IsLocked(target))
-        return TReplaceResult::CannotCreate;
+struct TOutcome {
+    TReplaceResult Result;
+    int Error = 0;
+};
+
+// Writes a new file beside target and renames it over target. InPlace when a new file
+// cannot stand in for the existing one: the folder takes none, or the old owner or group
+// cannot be given to it.
+enum class TStep { Done, InPlace };
+TStep ReplaceThroughNewFile(const std::string& target, const struct stat* old,
+                            std::string_view bytes, TFlush flush, TOutcome& outcome) {
     std::string temporary = FolderOf(target) + "/.tessarine-XXXXXX";
     const int fd = mkstemp(temporary.data());
-    if (fd < 0)
-        return TReplaceResult::CannotCreate;
-
-    bool written = fchmod(fd, ModeFor(target)) == 0 && WriteAll(fd, bytes);
+    if (fd < 0) {
+        if (old && (errno == EACCES || errno == EPERM))
+            return TStep::InPlace;
+        outcome = {TReplaceResult::CannotCreate, errno};
+        return TStep::Done;
+    }
+    if (old && !KeepOwner(fd, *old)) {
+        close(fd);
+        unlink(temporary.c_str());
+        return TStep::InPlace;
+    }
+    // After the owner: a change of owner clears the set-id bits.
+    bool written = fchmod(fd, old ? old->st_mode & 07777 : UmaskMode()) == 0 && WriteAll(fd, bytes);
     if (flush == TFlush::ToDisk)
         written = written && fsync(fd) == 0;
-    written = close(fd) == 0 && written;
-    written = written && rename(temporary.c_str(), target.c_str()) == 0;
+    int failure = written ? 0 : errno;
+    if (close(fd) != 0 && written) {
+        failure = errno;
+        written = false;
+    }
+    if (written && rename(temporary.c_str(), target.c_str()) != 0) {
+        failure = errno;
+        written = false;
+    }
     if (!written) {
         unlink(temporary.c_str());
-        return TReplaceResult::WriteFailed;
+        outcome = {TReplaceResult::WriteFailed, failure};
+        return TStep::Done;
     }
     // The new name is lasting only once the folder itself is on disk.
     if (flush == TFlush::ToDisk)
         FlushFolder(FolderOf(target));
-    return TReplaceResult::Replaced;
+    outcome = {TReplaceResult::Replaced, 0};
+    return TStep::Done;
+}
+
+TOutcome Replace(const std::string& path, std::string_view bytes, TFlush flush) {
+    const TWriteTarget target = ResolveWriteTarget(path);
+    if (target.Path.empty())
+        return {TReplaceResult::CannotCreate, target.Error};
+    struct stat old;
+    const bool exists = lstat(target.Path.c_str(), &old) == 0;
+    if (!exists && errno != ENOENT)
+        return {TReplaceResult::CannotCreate, errno};
+    if (exists) {
+        if (const int reason = LockedReason(target.Path, old))
+            return {TReplaceResult::CannotCreate, reason};
+    }
+    TOutcome outcome{TReplaceResult::Replaced};
+    // A new file would part a file from its other names.
+    if (!exists || old.st_nlink <= 1) {
+        if (ReplaceThroughNewFile(target.Path, exists ? &old : nullptr, bytes, flush, outcome) ==
+            TStep::Done)
+            return outcome;
+    }
+    outcome.Result = WriteInPlace(target.Path, bytes, flush, outcome.Error);
+    return outcome;
+}
+} // namespace
+
+TReplaceResult ReplaceFile(const std::string& path, std::string_view bytes, TFlush flush,
+                           int* error) {
+    const TOutcome outcome = Replace(path, bytes, flush);
+    if (error)
+        *error = outcome.Error;
+    return outcome.Result;
+}
+
+std::string ReasonLine(int error) {
+    return error == 0 ? std::string() : "\n" + std::string(std::strerror(error));
 }

@@ -78,11 +78,24 @@ enum class TReplaceResult {
 
 enum class TFlush { ToDisk, No };
 
-// Writes bytes to path through a new file made with mkstemp beside it (a short hidden
-// name, so a long file name still fits) that is renamed over path only once it is whole;
-// on any failure it is removed and an existing file stays as it was. A link at path is
-// followed, so the link stays and its target gets the bytes. A file the user may not
-// write, or that has no write permission for anyone, is not replaced. An existing file's
-// permissions carry over; a new file gets the ones the umask gives. With TFlush::ToDisk
-// the bytes and the new name are forced to the disk before returning.
-TReplaceResult ReplaceFile(const std::string& path, std::string_view bytes, TFlush flush);
+// Writes bytes to path as a careful editor does, so that a failure never leaves a cut or
+// lost file:
+// - Normally through a new file made with mkstemp beside the file written (a short hidden
+//   name, so a long file name still fits), given the old file's owner, group and mode (a
+//   new file gets the mode the umask gives), and renamed over it only once it is whole.
+// - In place (see WriteInPlace) where a new file cannot stand in for the old one: the old
+//   owner or group cannot be given to it (another user's file), the file has other hard
+//   links, or the folder takes no new file while the file itself may be written.
+// - Links are followed, in the folders and at the end, so a link stays a link and its
+//   target gets the bytes (a dangling link's target is created), but a link that someone
+//   else planted in a sticky, world-writable folder is refused.
+// - A file the user may not write, or that has no write permission for anyone, is not
+//   replaced; nor is anything but a regular file.
+// With TFlush::ToDisk the bytes and the new name are forced to the disk before returning.
+// error, when given, gets the system's reason of a failure (errno), 0 on success.
+TReplaceResult ReplaceFile(const std::string& path, std::string_view bytes, TFlush flush,
+                           int* error = nullptr);
+
+// The system's reason for error as the second line of a message ("\nNo space left on
+// device"); empty when there is none (0).
+std::string ReasonLine(int error);

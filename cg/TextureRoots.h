@@ -1,27 +1,52 @@
-// Where textures are found. A stored texture path ("textures\Wood\oak.cgi") is relative to
-// a root: the folder Tessarine starts in first, then the installed starter library, when
-// the program has one. Listings take each name from the first root that holds it.
+// Where textures are found. A stored texture name ("textures\Wood\oak.cgi") is relative to
+// a root: the folder of the open scene first, then the folder Tessarine started in, then the
+// installed starter library. The first root that holds a name wins.
 #pragma once
 
 #include <QStringList>
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-// The installed starter library's folder (the one holding textures/), searched after the
-// start folder; empty, the default, for none. Set once at start-up.
+// The installed starter library's folder (the one holding textures/), searched last; empty,
+// the default, for none. Set once at start-up.
 void SetStarterLibraryFolder(const std::string& folder);
+// Where an installed program finds its starter library: programFolder/../share/tessarine.
+std::string StarterLibraryFolderFor(const std::string& programFolder);
 
-// The roots in search order: startDirectory, then the starter library when there is one
-// and it is another folder.
-std::vector<std::string> TextureRoots(const std::string& startDirectory);
+// Why a stored name may not be used, or nothing when it may: a name must stay inside a
+// root, so an empty name, an absolute one, a drive, an empty or ".." part and a NUL are
+// refused. Both '\' and '/' separate parts.
+std::optional<std::string> TextureNameProblem(std::string_view storedName);
 
-// The textures/ folder of each root, in search order, each ending in '/'.
-QStringList TextureFolders(const std::string& startDirectory);
+// Where a stored name leads: the file, or why it cannot be used (then Path is empty).
+struct TTextureLookup {
+    std::string Path;
+    std::string Problem;
+};
 
-// relativePath (native separators) under the first root that holds it; under the start
-// folder when none does, so that an error names the file the user would look for first.
-std::string FindInTextureRoots(const std::string& startDirectory, const std::string& relativePath);
+class TTextureRoots {
+public:
+    TTextureRoots() = default;
+    // sceneDirectory: the open scene's folder, empty without a scene file. A folder that
+    // is already a root is not searched twice.
+    TTextureRoots(const std::string& sceneDirectory, const std::string& startDirectory);
+
+    // The roots in search order.
+    const std::vector<std::string>& Roots() const { return FRoots; }
+    // The textures/ folder of each root, in search order, each ending in '/'.
+    QStringList TextureFolders() const;
+    // The file a stored name stands for under the first root that holds it; "no such file"
+    // when none does, the name's own problem when it is refused.
+    TTextureLookup Resolve(std::string_view storedName) const;
+
+    bool operator==(const TTextureRoots&) const = default;
+
+private:
+    std::vector<std::string> FRoots;
+};
 
 // Appends the names of more that names does not hold yet, in their order.
 void AddMissingNames(QStringList& names, const QStringList& more);

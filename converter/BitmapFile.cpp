@@ -244,7 +244,11 @@ QRgb TBitmapPicture::Pixel(int x, int y) const {
 }
 
 TBitmapPicture LoadBitmapFile(const QString& path) {
-    TRegularFile file(QFile::encodeName(path).toStdString());
+    return LoadBitmapFile(QFile::encodeName(path).toStdString());
+}
+
+TBitmapPicture LoadBitmapFile(const std::string& path) {
+    TRegularFile file(path);
     switch (file.State()) {
     case TRegularFile::TState::Missing:
         throw EBitmapError("the file cannot be found");

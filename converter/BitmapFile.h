@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 // Why a file cannot be read as a bitmap, in words for the user ("the file ends before the
@@ -52,4 +53,6 @@ private:
 
 // Reads and checks a bitmap file; EBitmapError when it cannot be opened or read whole, or
 // is not a bitmap that TBitmapPicture reads.
+// The path is taken as the file system's bytes or as a name encoded as file names are.
+TBitmapPicture LoadBitmapFile(const std::string& path);
 TBitmapPicture LoadBitmapFile(const QString& path);

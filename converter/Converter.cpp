@@ -14,9 +14,10 @@
 #include <thread>
 
 namespace {
-// Plain, read-only and hidden files. Special files (pipes, sockets, devices) are left out:
-// none of them is a bitmap, and reading a pipe would wait for ever.
-constexpr int BitmapAttributes = faReadOnly | faHidden | faArchive;
+// Plain, read-only and hidden files, and special files (pipes, sockets, devices, broken
+// links): these are listed so that the run stops at them with a message, rather than leave
+// out a file the user sees. They are never read.
+constexpr int BitmapAttributes = faReadOnly | faHidden | faArchive | faSysFile;
 } // namespace
 
 QStringList ListBitmapFiles(const QString& folder) {
@@ -53,23 +54,29 @@ QImage ThumbnailFrom(const TBitmapPicture& picture) {
     return thumb;
 }
 
-void SaveTextureReplacing(const TCGTexture& texture, const QString& path) {
-    if (ReplaceFile(QFile::encodeName(path).toStdString(), texture.FileBytes(), TFlush::No) !=
-        TReplaceResult::Replaced)
-        throw ECGInOutError("Cannot write file " + path.toStdString());
+void SaveTextureReplacing(const TCGTexture& texture, const std::string& path) {
+    int error = 0;
+    if (ReplaceFile(path, texture.FileBytes(), TFlush::No, &error) != TReplaceResult::Replaced)
+        throw ECGInOutError("Cannot write file " + path + ReasonLine(error));
+}
+
+void ConvertBitmapPath(const std::string& bitmapPath, const std::string& texturePath,
+                       const QString& displayName) {
+    QImage thumb;
+    try {
+        thumb = ThumbnailFrom(LoadBitmapFile(bitmapPath));
+    } catch (const EBitmapError& e) {
+        throw EConvertError("Cannot convert " + displayName.toStdString() + ": " + e.what() + ".");
+    }
+    TCGTexture texture;
+    texture.FromBitmap(thumb);
+    SaveTextureReplacing(texture, texturePath);
 }
 
 void ConvertBitmapFile(const QString& folder, const QString& name) {
     const QDir dir(folder);
-    QImage thumb;
-    try {
-        thumb = ThumbnailFrom(LoadBitmapFile(dir.filePath(name)));
-    } catch (const EBitmapError& e) {
-        throw EConvertError("Cannot convert " + name.toStdString() + ": " + e.what() + ".");
-    }
-    TCGTexture texture;
-    texture.FromBitmap(thumb);
-    SaveTextureReplacing(texture, dir.filePath(TextureFileName(name)));
+    ConvertBitmapPath(QFile::encodeName(dir.filePath(name)).toStdString(),
+                      QFile::encodeName(dir.filePath(TextureFileName(name))).toStdString(), name);
 }
 
 qsizetype ConvertFiles(const QString& folder, const QStringList& names,

@@ -22,7 +22,8 @@ public:
 inline constexpr int ThumbSize = 64;
 
 // Names, without folder, of the *.bmp files of folder (any case of the extension; plain,
-// read-only and hidden files, no folders or special files), in no particular order.
+// read-only and hidden files, and special files of that name, which the conversion then
+// refuses; no folders), in no particular order.
 QStringList ListBitmapFiles(const QString& folder);
 
 // The status line: "No files found to convert" or "12 files found to convert.", then
@@ -39,17 +40,21 @@ QString TextureFileName(const QString& bitmapName);
 // top-left pixel stays the top-left pixel.
 QImage ThumbnailFrom(const TBitmapPicture& picture);
 
-// Writes the texture to path as ReplaceFile does (through a temporary file beside it, a link
-// followed, a read-only file refused, the permissions kept), so a full disk never leaves a
-// cut texture; ECGInOutError naming path when it cannot be written. The file is not forced
+// Writes the texture to path as ReplaceFile does (through a temporary file beside it or in
+// place, a link followed, a read-only file refused, the permissions and owner kept), so a
+// full disk never leaves a cut texture; ECGInOutError naming path, with the system's reason
+// on a second line, when it cannot be written. The file is not forced
 // to the disk before the rename: that would cost more than the whole conversion, and a lost
 // texture is made again from its bitmap.
-void SaveTextureReplacing(const TCGTexture& texture, const QString& path);
+void SaveTextureReplacing(const TCGTexture& texture, const std::string& path);
 
 // Converts one bitmap of folder into its texture file: EConvertError naming the bitmap when
 // it is not a complete, readable bitmap (nothing is written then), ECGInOutError when the
 // texture file cannot be written.
 void ConvertBitmapFile(const QString& folder, const QString& name);
+// The same with the paths as the file system's bytes; displayName names the bitmap in the error.
+void ConvertBitmapPath(const std::string& bitmapPath, const std::string& texturePath,
+                       const QString& displayName);
 
 // What a run shows and how long it rests after each file.
 struct TConvertSteps {

@@ -2,6 +2,7 @@
 // application and its one window, the texture converter.
 #include "app/CommandLine.h"
 #include "art/ProgramIcons.h"
+#include "cg/ProgramVersion.h"
 #include "converter/ConverterForm.h"
 #include "converter/ConverterPrompter.h"
 #include "converter/ShellConvert.h"
@@ -12,35 +13,25 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
-    // Read before any window exists: --help, --version and --convert need no display.
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        "Pixmill: turn the bitmaps (*.bmp) of a folder into 64 x 64 textures (*.cgi) for "
-        "Tessarine.");
-    const QCommandLineOption convert(
-        "convert", "Convert the bitmaps of <folder> without a window, then exit.", "folder");
-    parser.addOption(convert);
-    parser.addPositionalArgument("folder", "The folder to open the window on.", "[FOLDER]");
-    const TCommandLine line = ReadCommandLine(parser, ArgumentList(argc, argv), "pixmill", 1);
-    if (line.Exit)
-        return *line.Exit;
-
-    if (parser.isSet(convert)) {
-        if (!line.Positional.isEmpty())
-            return ReportUsageError(parser, "pixmill", "--convert takes one folder.");
-        QTextStream out(stdout), err(stderr);
-        return ConvertInShell(parser.value(convert), out, err);
-    }
+    // Read before any window exists: --help, --version and --convert need no display, and the
+    // toolkit's own options are kept for the application object.
+    const TCommandLine line = ReadPixmillCommandLine(ArgumentList(argc, argv));
+    if (line.Command == TCommand::Exit)
+        return PrintCommandLineTexts(line);
+    if (line.Command == TCommand::Convert)
+        return ConvertInShell(line.Files[0], stdout, stderr);
 
     QString startFolder = QDir::currentPath();
-    if (!line.Positional.isEmpty()) {
-        if (!QFileInfo(line.Positional[0]).isDir()) {
-            std::fprintf(stderr, "pixmill: %s is not a folder\n", qPrintable(line.Positional[0]));
+    if (!line.Files.isEmpty()) {
+        if (!QFileInfo(line.Files[0]).isDir()) {
+            std::fprintf(stderr, "pixmill: %s is not a folder\n",
+                         QFile::encodeName(line.Files[0]).constData());
             return 1;
         }
-        startFolder = QFileInfo(line.Positional[0]).absoluteFilePath();
+        startFolder = QFileInfo(line.Files[0]).absoluteFilePath();
     }
-    QApplication app(argc, argv);
+    TToolkitArguments toolkit(line.ToolkitArguments);
+    QApplication app(toolkit.Count(), toolkit.Values());
     QApplication::setApplicationName("Tessarine Texture Converter");
     QApplication::setApplicationVersion(ProgramVersion());
     QApplication::setWindowIcon(ProgramIcon(PaintPixmillIcon));

@@ -1,3 +1,4 @@
+// The editor state: the selection, the scene reset, the title and the texture roots.
 #include "editing/EditorState.h"
 
 TBaseObject* TEditorState::Selected() const {
@@ -38,4 +39,13 @@ std::string SceneCaption(const TEditorState& state) {
     if (path.empty())
         return "Tessarine - <noname.cgs>";
     return "Tessarine - <" + path.substr(path.find_last_of('/') + 1) + ">";
+}
+
+TTextureRoots SceneTextureRoots(const TEditorState& state) {
+    const std::string& path = state.SceneFileName;
+    const size_t slash = path.find_last_of('/');
+    std::string folder;
+    if (slash != std::string::npos)
+        folder = slash == 0 ? "/" : path.substr(0, slash);
+    return TTextureRoots(folder, state.StartDirectory);
 }

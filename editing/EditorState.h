@@ -5,6 +5,7 @@
 
 #include "cg/CgLight.h"
 #include "cg/CgTypes.h"
+#include "cg/TextureRoots.h"
 #include "scene/BaseObject.h"
 
 #include <array>
@@ -87,3 +88,7 @@ void ResetScene(TEditorState& state);
 // The title the main window shows for the state's scene file: "Tessarine - <" + the file
 // name without its folder + ">", or "Tessarine - <noname.cgs>" without one.
 std::string SceneCaption(const TEditorState& state);
+
+// Where the scene's textures are found: the folder of its file (none without one), then
+// the start folder, then the starter library.
+TTextureRoots SceneTextureRoots(const TEditorState& state);

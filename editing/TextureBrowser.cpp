@@ -1,11 +1,11 @@
 // The texture browser's rules: categories, a page of thumbnails, the grid, assigning.
 #include "editing/TextureBrowser.h"
 
+#include "cg/CgError.h"
 #include "cg/CgTexture.h"
 #include "cg/FileUtils.h"
 #include "cg/TextureRoots.h"
 #include "cg/TextureStore.h"
-#include "scene/BaseObject.h"
 
 #include <QFile>
 #include <QSet>
@@ -15,10 +15,15 @@
 namespace {
 // The loaded texture for a stored name, or the error that kept it from loading.
 // The file is looked at again: a rewritten one gives a new texture.
-std::shared_ptr<TCGTexture> LoadTexture(const std::string& startDirectory,
-                                        const std::string& storedName, std::string& error) {
+std::shared_ptr<TCGTexture> LoadTexture(const TTextureRoots& roots, const std::string& storedName,
+                                        std::string& error) {
+    const TTextureLookup found = roots.Resolve(storedName);
+    if (!found.Problem.empty()) {
+        error = storedName + ": " + found.Problem;
+        return nullptr;
+    }
     try {
-        return SharedTextures().Get(TextureFilePath(startDirectory, storedName));
+        return SharedTextures().Get(found.Path);
     } catch (const std::exception& e) {
         error = e.what();
         return nullptr;
@@ -32,16 +37,16 @@ void DropNamesWithBackslash(QStringList& names) {
 }
 } // namespace
 
-QStringList TextureCategories(const std::string& startDirectory) {
+QStringList TextureCategories(const TTextureRoots& roots) {
     QStringList categories;
-    for (const QString& folder : TextureFolders(startDirectory))
+    for (const QString& folder : roots.TextureFolders())
         AddMissingNames(categories, ListSubfolders(folder));
     DropNamesWithBackslash(categories);
     SortWithoutCase(categories);
     return categories;
 }
 
-TTexturePage ListTexturePage(const std::string& startDirectory, const QString& category) {
+TTexturePage ListTexturePage(const TTextureRoots& roots, const QString& category) {
     // Each name once, from the first root that holds it, in the browser's order; built
     // with an eye to a category of thousands (this runs while the window waits).
     struct TEntry {
@@ -51,13 +56,16 @@ TTexturePage ListTexturePage(const std::string& startDirectory, const QString& c
     };
     std::vector<TEntry> entries;
     QSet<QString> seen;
-    const QStringList folders = TextureFolders(startDirectory);
+    const QStringList folders = roots.TextureFolders();
     for (int f = 0; f < int(folders.size()); ++f) {
         // Without special files: reading a pipe or a device named *.cgi would never end.
         const QStringList names =
             ListFiles(folders[f] + category + "/*.cgi", faReadOnly | faHidden | faArchive);
         for (const QString& name : names) {
-            if (name.contains('\\') || (f > 0 && seen.contains(name)))
+            // A file whose stored name would pass 255 characters could be shown but
+            // never picked.
+            if (name.contains('\\') || (f > 0 && seen.contains(name)) ||
+                !StoredTextureName(category, name))
                 continue;
             if (f + 1 < int(folders.size()))
                 seen.insert(name);
@@ -82,8 +90,8 @@ TTexturePage ListTexturePage(const std::string& startDirectory, const QString& c
     return page;
 }
 
-TTexturePage LoadTexturePage(const std::string& startDirectory, const QString& category) {
-    TTexturePage page = ListTexturePage(startDirectory, category);
+TTexturePage LoadTexturePage(const TTextureRoots& roots, const QString& category) {
+    TTexturePage page = ListTexturePage(roots, category);
     for (const std::string& path : page.Paths) {
         TCGTexture texture;
         try {
@@ -150,7 +158,7 @@ std::optional<std::string> AssignTexture(TEditorState& state, const std::string&
     if (!object || textureName.empty())
         return std::nullopt;
     std::string error;
-    std::shared_ptr<TCGTexture> texture = LoadTexture(state.StartDirectory, textureName, error);
+    std::shared_ptr<TCGTexture> texture = LoadTexture(SceneTextureRoots(state), textureName, error);
     if (!texture)
         return error;
     object->Data.TextureName = textureName;
@@ -173,12 +181,12 @@ std::optional<std::string> AssignTextureToAll(TEditorState& state, const std::st
 
 bool RefreshObjectTextures(TEditorState& state) {
     bool changed = false;
-    const auto refresh = [&state, &changed](TBaseObject* object) {
+    const TTextureRoots roots = SceneTextureRoots(state);
+    const auto refresh = [&roots, &changed](TBaseObject* object) {
         if (!object || !object->Data.Textured)
             return;
         std::string error;
-        std::shared_ptr<TCGTexture> texture =
-            LoadTexture(state.StartDirectory, object->Data.TextureName, error);
+        std::shared_ptr<TCGTexture> texture = LoadTexture(roots, object->Data.TextureName, error);
         if (texture && texture != object->Texture) {
             object->Texture = std::move(texture);
             changed = true;

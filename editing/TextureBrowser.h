@@ -15,14 +15,16 @@
 constexpr int ThumbCellWidth = 80, ThumbCellHeight = 85;
 constexpr int ThumbSize = 64;
 
-// The category folders under the textures/ folder of every texture root (the start folder,
-// then the starter library), each name once, sorted without regard to case. Here and in a
-// page, a name holding '\' is left out: the stored name could not find it again.
-QStringList TextureCategories(const std::string& startDirectory);
+// The category folders under the textures/ folder of every texture root (the scene's
+// folder, the start folder, then the starter library), each name once, sorted without regard to
+// case. Here and in a page, a name holding '\' is left out: the stored name could not find it
+// again.
+QStringList TextureCategories(const TTextureRoots& roots);
 
 // One category's textures: the *.cgi files of the category in every root, each name once
 // and read from the first root that holds it, sorted, each with its 64 x 64 thumbnail and
-// its size after the power-of-two rounding. A file that cannot be read keeps a null
+// its size after the power-of-two rounding. A file whose stored name would not fit in 255
+// characters is left out. A file that cannot be read keeps a null
 // thumbnail and its error, once; the others still load.
 struct TTexturePage {
     QStringList Files;
@@ -31,10 +33,10 @@ struct TTexturePage {
     std::vector<QSize> Sizes;
     std::vector<std::string> Errors; // one per file that could not be read
 };
-TTexturePage LoadTexturePage(const std::string& startDirectory, const QString& category);
+TTexturePage LoadTexturePage(const TTextureRoots& roots, const QString& category);
 // The same page's files and names only, as the grid shows them before the thumbnails
 // arrive: only the folders are read.
-TTexturePage ListTexturePage(const std::string& startDirectory, const QString& category);
+TTexturePage ListTexturePage(const TTextureRoots& roots, const QString& category);
 
 // The files a page's error box lists by name; the rest are counted.
 constexpr int ListedTextureErrors = 5;

@@ -1,6 +1,7 @@
 // Fuzz target: any byte string as a scene file must read or be refused, never crash or
 // hang; a scene that reads must write back to bytes that read to the same scene.
 #include "cg/CgTexture.h"
+#include "cg/TextureRoots.h"
 #include "scene/BaseObject.h"
 #include "scene/SceneFile.h"
 
@@ -35,7 +36,7 @@ std::string Written(const std::vector<std::shared_ptr<TBaseObject>>& objects) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
-    const TSceneReadResult scene = ReadScene(in, StartDirectory());
+    const TSceneReadResult scene = ReadScene(in, TTextureRoots({}, StartDirectory()));
     if (scene.Status != TSceneReadStatus::Loaded) {
         if (!scene.Objects.empty())
             __builtin_trap(); // a refused file hands out no objects
@@ -45,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         __builtin_trap();
     const std::string first = Written(scene.Objects);
     std::istringstream again(first);
-    const TSceneReadResult reread = ReadScene(again, StartDirectory());
+    const TSceneReadResult reread = ReadScene(again, TTextureRoots({}, StartDirectory()));
     if (reread.Status != TSceneReadStatus::Loaded ||
         reread.Objects.size() != scene.Objects.size() || Written(reread.Objects) != first)
         __builtin_trap();

@@ -40,6 +40,9 @@ QImage CaptureFrame(int width, int height) {
 QImage NewExportStrip() {
     QImage strip(ExportCellSize * ExportFrameCount, ExportCellSize, QImage::Format_RGB32);
     strip.fill(Qt::magenta);
+    // 96 dpi whatever the screen, or none: the same scene gives the same file everywhere.
+    strip.setDotsPerMeterX(3780);
+    strip.setDotsPerMeterY(3780);
     return strip;
 }
 

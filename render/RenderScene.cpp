@@ -3,8 +3,7 @@
 #include "cg/CgTexture.h"
 #include "cg/GlName.h"
 #include "scene/BaseObject.h"
-
-#include <GL/freeglut.h>
+#include "scene/GlutSolidMeshes.h"
 
 namespace {
 
@@ -237,9 +236,9 @@ void DrawHandles(GLenum mode) {
         if (mode == GL_SELECT)
             glLoadName(GLuint(h.Code));
         if (h.Corner)
-            glutSolidSphere(0.0125, 8, 8);
+            DrawGlutMesh(GlutHandleSphereMesh());
         else
-            glutSolidCube(0.025);
+            DrawGlutMesh(GlutHandleCubeMesh());
         glPopMatrix();
     }
     glPopMatrix();

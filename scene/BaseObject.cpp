@@ -2,11 +2,7 @@
 #include "scene/BaseObject.h"
 
 #include "cg/CgTexture.h"
-#include "cg/FileUtils.h"
-#include "cg/TextureRoots.h"
-#include "cg/TextureStore.h"
-
-#include <map>
+#include "cg/TextureLoad.h"
 
 #include <istream>
 #include <random>
@@ -72,51 +68,19 @@ std::vector<uint8_t> TBaseObject::ShapeKey() const {
     return key;
 }
 
-namespace {
-// The textures of the scene being read, by start folder and stored name, while a
-// TTextureOpening lives (the outermost one, when they nest).
-using TOpenedTextures = std::map<std::pair<std::string, std::string>, std::shared_ptr<TCGTexture>>;
-TOpenedTextures* Opened = nullptr;
-int Openings = 0;
-
-std::shared_ptr<TCGTexture> OpenedTexture(const std::string& startDirectory,
-                                          const std::string& textureName) {
-    if (!Opened)
-        return SharedTextures().Get(TextureFilePath(startDirectory, textureName));
-    std::shared_ptr<TCGTexture>& texture = (*Opened)[{startDirectory, textureName}];
-    if (!texture)
-        texture = SharedTextures().Get(TextureFilePath(startDirectory, textureName));
-    return texture;
-}
-} // namespace
-
-TTextureOpening::TTextureOpening() {
-    if (Openings++ == 0)
-        Opened = new TOpenedTextures;
-}
-
-TTextureOpening::~TTextureOpening() {
-    if (--Openings == 0) {
-        delete Opened;
-        Opened = nullptr;
-    }
-}
-
-void TBaseObject::LoadFromStream(std::istream& in, const std::string& startDirectory) {
+void TBaseObject::LoadFromStream(std::istream& in) {
     ReadObjectData(in, Data);
-    if (!Data.Textured)
-        return;
-    // The whole path is used: one cut to 255 characters could name another file.
-    try {
-        Texture = OpenedTexture(startDirectory, Data.TextureName);
-    } catch (...) {
-        Texture = std::make_shared<TCGTexture>(); // kept, empty, when the load fails
-        throw;
-    }
 }
 
-std::string TextureFilePath(const std::string& startDirectory, const std::string& textureName) {
-    return FindInTextureRoots(startDirectory, NativePath(textureName));
+std::optional<std::string> TBaseObject::LoadTexture(const TTextureRoots& roots) {
+    Texture.reset();
+    if (!Data.Textured)
+        return std::nullopt;
+    std::string problem;
+    Texture = LoadStoredTexture(roots, Data.TextureName, problem);
+    if (!Texture)
+        return problem;
+    return std::nullopt;
 }
 
 void TBaseObject::DrawGeometry() {}

@@ -8,9 +8,11 @@
 
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 
 class TCGTexture;
+class TTextureRoots;
 
 class TBaseObject {
 public:
@@ -24,9 +26,12 @@ public:
     void SaveToStream(std::ostream& out) const;
     // The extension record that follows the 880 bytes; empty for the classes without one.
     virtual TRecordBytes Extension() const;
-    // Reads the record and, when it is textured, loads its texture from
-    // TextureFilePath(startDirectory, TextureName). Throws the texture's load error.
-    virtual void LoadFromStream(std::istream& in, const std::string& startDirectory);
+    // Reads the record, then the class's extension. The texture is not loaded here.
+    virtual void LoadFromStream(std::istream& in);
+    // For a textured record: loads the texture TextureName stands for. Nothing when it
+    // loaded (or the record is not textured); otherwise why not, and the object has no
+    // texture and is drawn in its colour, its TextureName and Textured kept as stored.
+    std::optional<std::string> LoadTexture(const TTextureRoots& roots);
     // Emits the primitive in the object's unit space; needs a current GL context.
     virtual void DrawGeometry();
     // DrawGeometry replayed from the object's cache (see TGeometryCache).
@@ -74,21 +79,5 @@ protected:
     void PlaceAtHome(float x, float y, float z);
 };
 
-// While one lives (a scene being read), each stored texture name is looked up and its file
-// looked at once, and the objects naming it again take the same texture: a scene's objects
-// mostly share a few files.
-class TTextureOpening {
-public:
-    TTextureOpening();
-    ~TTextureOpening();
-    TTextureOpening(const TTextureOpening&) = delete;
-    TTextureOpening& operator=(const TTextureOpening&) = delete;
-};
-
 // Seeds the generator of new objects' random colours (once, from the clock, at start).
 void SeedObjectColours(unsigned seed);
-
-// The file of a stored texture name ("textures\Wood\oak.cgi"): the name with its
-// backslashes as separators, under the first texture root that holds it (the start folder
-// as it is, then the starter library). A backslash in a root's own name is part of it.
-std::string TextureFilePath(const std::string& startDirectory, const std::string& textureName);

@@ -22,8 +22,8 @@ TRecordBytes TCone::Extension() const {
     return ext;
 }
 
-void TCone::LoadFromStream(std::istream& in, const std::string& startDirectory) {
-    TBaseObject::LoadFromStream(in, startDirectory);
+void TCone::LoadFromStream(std::istream& in) {
+    TBaseObject::LoadFromStream(in);
     TRecordBytes ext(ExtensionSize);
     ext.ReadFrom(in);
     GetSharedFields(ext);

@@ -11,7 +11,7 @@ public:
 
     TCone();
     TRecordBytes Extension() const override;
-    void LoadFromStream(std::istream& in, const std::string& startDirectory) override;
+    void LoadFromStream(std::istream& in) override;
     void DrawGeometry() override;
 
     uint8_t Sections = SideSection | BottomSection;

@@ -26,8 +26,8 @@ TRecordBytes TCylinder::Extension() const {
     return ext;
 }
 
-void TCylinder::LoadFromStream(std::istream& in, const std::string& startDirectory) {
-    TBaseObject::LoadFromStream(in, startDirectory);
+void TCylinder::LoadFromStream(std::istream& in) {
+    TBaseObject::LoadFromStream(in);
     TRecordBytes ext(ExtensionSize);
     ext.ReadFrom(in);
     GetSharedFields(ext);

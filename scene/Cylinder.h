@@ -12,7 +12,7 @@ public:
 
     TCylinder();
     TRecordBytes Extension() const override;
-    void LoadFromStream(std::istream& in, const std::string& startDirectory) override;
+    void LoadFromStream(std::istream& in) override;
     void DrawGeometry() override;
 
     uint8_t Sections = SideSection | BottomSection | TopSection;

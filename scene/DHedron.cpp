@@ -1,14 +1,13 @@
 // TDHedron: the GLUT solid dodecahedron about the origin.
 #include "scene/DHedron.h"
 
+#include "scene/GlutSolidMeshes.h"
 #include "scene/ObjectTypes.h"
-
-#include <GL/glut.h>
 
 TDHedron::TDHedron() {
     Data.ObjectType = TypeDodecahedron;
 }
 
 void TDHedron::DrawGeometry() {
-    glutSolidDodecahedron();
+    DrawGlutMesh(GlutDodecahedronMesh());
 }

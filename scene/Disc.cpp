@@ -36,8 +36,8 @@ TRecordBytes TDisk::Extension() const {
     return ext;
 }
 
-void TDisk::LoadFromStream(std::istream& in, const std::string& startDirectory) {
-    TBaseObject::LoadFromStream(in, startDirectory);
+void TDisk::LoadFromStream(std::istream& in) {
+    TBaseObject::LoadFromStream(in);
     TRecordBytes ext(ExtensionSize);
     ext.ReadFrom(in);
     ext.Get(OffOuterRadius, OuterRadius);

@@ -11,7 +11,7 @@ public:
 
     TDisk();
     TRecordBytes Extension() const override;
-    void LoadFromStream(std::istream& in, const std::string& startDirectory) override;
+    void LoadFromStream(std::istream& in) override;
     void DrawGeometry() override;
 
     float StartAngle = 0.0f;   // degrees, GLU's convention

@@ -1,14 +1,13 @@
 // TIHedron: the GLUT solid icosahedron about the origin.
 #include "scene/IHedron.h"
 
+#include "scene/GlutSolidMeshes.h"
 #include "scene/ObjectTypes.h"
-
-#include <GL/glut.h>
 
 TIHedron::TIHedron() {
     Data.ObjectType = TypeIcosahedron;
 }
 
 void TIHedron::DrawGeometry() {
-    glutSolidIcosahedron();
+    DrawGlutMesh(GlutIcosahedronMesh());
 }

@@ -34,8 +34,8 @@ TRecordBytes TPlane::Extension() const {
     return ext;
 }
 
-void TPlane::LoadFromStream(std::istream& in, const std::string& startDirectory) {
-    TBaseObject::LoadFromStream(in, startDirectory);
+void TPlane::LoadFromStream(std::istream& in) {
+    TBaseObject::LoadFromStream(in);
     TRecordBytes ext(ExtensionSize);
     ext.ReadFrom(in);
     ext.Get(OffPlaneWidth, PlaneWidth);

@@ -11,7 +11,7 @@ public:
 
     TPlane();
     TRecordBytes Extension() const override;
-    void LoadFromStream(std::istream& in, const std::string& startDirectory) override;
+    void LoadFromStream(std::istream& in) override;
     void DrawGeometry() override;
 
     float TexOffsetS = 0.0f;

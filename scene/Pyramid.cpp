@@ -1,9 +1,8 @@
 // TPyramid: the GLUT solid tetrahedron about the origin.
 #include "scene/Pyramid.h"
 
+#include "scene/GlutSolidMeshes.h"
 #include "scene/ObjectTypes.h"
-
-#include <GL/glut.h>
 
 TPyramid::TPyramid() {
     Data.ObjectType = TypePyramid;
@@ -11,5 +10,5 @@ TPyramid::TPyramid() {
 }
 
 void TPyramid::DrawGeometry() {
-    glutSolidTetrahedron();
+    DrawGlutMesh(GlutTetrahedronMesh());
 }

@@ -2,6 +2,7 @@
 #include "scene/SceneFile.h"
 
 #include "cg/CgError.h"
+#include "cg/TextureLoad.h"
 #include "scene/BaseObject.h"
 #include "scene/Cone.h"
 #include "scene/Cylinder.h"
@@ -27,6 +28,14 @@ TSceneReadResult Unreadable(std::string reason) {
     result.Status = TSceneReadStatus::Unreadable;
     result.Reason = std::move(reason);
     return result;
+}
+
+void NoteUnusable(std::vector<TSceneReadResult::TUnusableTexture>& list, const std::string& name,
+                  std::string problem) {
+    for (const auto& known : list)
+        if (known.Name == name)
+            return;
+    list.push_back({name, std::move(problem)});
 }
 } // namespace
 
@@ -59,8 +68,7 @@ void WriteScene(std::ostream& out, std::span<const std::shared_ptr<TBaseObject>>
         object->SaveToStream(out);
 }
 
-TSceneReadResult ReadScene(std::istream& in, const std::string& startDirectory) {
-    const TTextureOpening opening; // each texture file looked at once
+TSceneReadResult ReadScene(std::istream& in, const TTextureRoots& roots) {
     TRecordBytes header(SceneHeaderSize);
     const std::streamsize got = header.ReadFrom(in);
     if (got < SceneHeaderBlockSize)
@@ -91,16 +99,17 @@ TSceneReadResult ReadScene(std::istream& in, const std::string& startDirectory) 
         if (!object)
             object = std::make_shared<TBaseObject>(); // id 0 and unknown ids stay plain
         TBaseObject::RewindRecord(in);
-        // Second pass: the record again, its texture, then the class's extension.
-        try {
-            object->LoadFromStream(in, startDirectory);
-        } catch (const std::exception& e) {
-            return Unreadable(e.what());
-        }
+        // Second pass: the record again, then the class's extension.
+        object->LoadFromStream(in);
         if (!in)
             return Unreadable("object " + std::to_string(i + 1) + " is cut short");
         result.Objects.push_back(std::move(object));
     }
+    // Only a whole file gets its textures loaded, each file looked at once.
+    const TTextureOpening opening;
+    for (const auto& object : result.Objects)
+        if (auto problem = object->LoadTexture(roots))
+            NoteUnusable(result.UnusableTextures, object->Data.TextureName, std::move(*problem));
     result.Status = TSceneReadStatus::Loaded;
     return result;
 }

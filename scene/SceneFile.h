@@ -9,6 +9,7 @@
 #include <vector>
 
 class TBaseObject;
+class TTextureRoots;
 
 // The header block is one 256-byte short-string field holding the header text, then the
 // version as a Single; the Int32 object count follows.
@@ -38,12 +39,18 @@ struct TSceneReadResult {
     float Version = 0;
     std::vector<std::shared_ptr<TBaseObject>> Objects;
     std::string Reason;
+    // Loaded, but these textures could not be used (each name once, in file order): the
+    // objects wearing them keep their stored names and are drawn in their colour.
+    struct TUnusableTexture {
+        std::string Name, Problem;
+    };
+    std::vector<TUnusableTexture> UnusableTextures;
 };
 
 // Reads a whole scene. Each record is read once to learn its type id, then again by an
-// object of the right class together with its extension; textured objects load their
-// texture from startDirectory. A file shorter than its header, a count outside 0..99, a
-// record or extension cut short, or a texture that cannot be loaded makes the file
+// object of the right class together with its extension; textured objects then load their
+// texture from roots. A texture that cannot be used never refuses the file. A file shorter
+// than its header, a count outside 0..99 or a record or extension cut short makes the file
 // Unreadable, and then no object of it is returned. Bytes after the last record are not
 // looked at.
-TSceneReadResult ReadScene(std::istream& in, const std::string& startDirectory);
+TSceneReadResult ReadScene(std::istream& in, const TTextureRoots& roots);

@@ -72,8 +72,8 @@ TRecordBytes TSphere::Extension() const {
     return ext;
 }
 
-void TSphere::LoadFromStream(std::istream& in, const std::string& startDirectory) {
-    TBaseObject::LoadFromStream(in, startDirectory);
+void TSphere::LoadFromStream(std::istream& in) {
+    TBaseObject::LoadFromStream(in);
     TRecordBytes ext(ExtensionSize);
     ext.ReadFrom(in);
     ext.Get(SlotRadius, Radius);

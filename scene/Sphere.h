@@ -11,7 +11,7 @@ public:
 
     TSphere();
     TRecordBytes Extension() const override;
-    void LoadFromStream(std::istream& in, const std::string& startDirectory) override;
+    void LoadFromStream(std::istream& in) override;
     // Winds front faces clockwise while drawing and leaves the matrix scaled by Radius.
     void DrawGeometry() override;
 

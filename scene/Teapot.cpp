@@ -1,9 +1,8 @@
 // TTeapot: the GLUT solid teapot of size 1, standing upright after its 90 degree turn about X.
 #include "scene/Teapot.h"
 
+#include "scene/GlutSolidMeshes.h"
 #include "scene/ObjectTypes.h"
-
-#include <GL/glut.h>
 
 TTeapot::TTeapot() {
     Data.ObjectType = TypeTeapot;
@@ -12,5 +11,5 @@ TTeapot::TTeapot() {
 }
 
 void TTeapot::DrawGeometry() {
-    glutSolidTeapot(1.0);
+    DrawGlutMesh(GlutTeapotMesh());
 }

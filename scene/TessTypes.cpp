@@ -13,14 +13,17 @@ enum TRecordOffset : int {
     OffVertTiling = 532,
     OffHorzTiling = 536,
     OffObjectType = 540,
+    OffReservedAfterType = 541,
     OffSize = 544,
     OffPosition = 560,
     OffRotation = 576,
     OffHomePosition = 592,
     OffListId = 608,
     OffClipped = 612,
+    OffReservedAfterClipped = 613,
     OffTextured = 616,
     OffTextureName = 617,
+    OffReservedAfterTextureName = 873,
     OffTexture = 876,
 };
 
@@ -36,6 +39,22 @@ void PutRGBA(TRecordBytes& r, int offset, const TCGRGBA& c) {
     r.PutSingle(offset + 4, c.G);
     r.PutSingle(offset + 8, c.B);
     r.PutSingle(offset + 12, c.A);
+}
+
+void PutReserved(TRecordBytes& r, int offset, const std::array<uint8_t, 3>& bytes) {
+    for (size_t i = 0; i < bytes.size(); ++i)
+        r.PutUInt8(offset + int(i), bytes[i]);
+}
+
+void GetReserved(const TRecordBytes& r, int offset, std::array<uint8_t, 3>& bytes) {
+    for (size_t i = 0; i < bytes.size(); ++i)
+        r.Get(offset + int(i), bytes[i]);
+}
+
+// The byte read for a Boolean field while the field still means what it read as, else
+// the field's own 0 or 1.
+uint8_t BooleanByte(bool value, uint8_t read) {
+    return (read != 0) == value ? read : uint8_t(value ? 1 : 0);
 }
 
 void GetVec4(const TRecordBytes& r, int offset, TCGVec4& v) {
@@ -58,7 +77,7 @@ TShortString ToShortString(const std::string& s) {
 }
 
 void WriteObjectData(std::ostream& out, const TObjectData& data) {
-    TRecordBytes r(ObjectRecordSize); // reserved bytes and the texture slot stay zero
+    TRecordBytes r(ObjectRecordSize); // the texture slot stays zero
     r.PutShortString(OffName, data.Name);
     r.PutSingle(OffPrice, data.Price);
     r.PutShortString(OffDescription, data.Description);
@@ -66,14 +85,17 @@ void WriteObjectData(std::ostream& out, const TObjectData& data) {
     r.PutInt32(OffVertTiling, data.VertTiling);
     r.PutInt32(OffHorzTiling, data.HorzTiling);
     r.PutUInt8(OffObjectType, data.ObjectType);
+    PutReserved(r, OffReservedAfterType, data.ReservedAfterType);
     PutVec4(r, OffSize, data.Size);
     PutVec4(r, OffPosition, data.Position);
     PutVec4(r, OffRotation, data.Rotation);
     PutVec4(r, OffHomePosition, data.HomePosition);
     r.PutUInt32(OffListId, data.ListId);
-    r.PutBool(OffClipped, data.Clipped);
-    r.PutBool(OffTextured, data.Textured);
+    r.PutUInt8(OffClipped, BooleanByte(data.Clipped, data.ClippedByte));
+    PutReserved(r, OffReservedAfterClipped, data.ReservedAfterClipped);
+    r.PutUInt8(OffTextured, BooleanByte(data.Textured, data.TexturedByte));
     r.PutShortString(OffTextureName, data.TextureName);
+    PutReserved(r, OffReservedAfterTextureName, data.ReservedAfterTextureName);
     r.WriteTo(out);
 }
 
@@ -87,14 +109,19 @@ std::streamsize ReadObjectData(std::istream& in, TObjectData& data) {
     r.Get(OffVertTiling, data.VertTiling);
     r.Get(OffHorzTiling, data.HorzTiling);
     r.Get(OffObjectType, data.ObjectType);
+    GetReserved(r, OffReservedAfterType, data.ReservedAfterType);
     GetVec4(r, OffSize, data.Size);
     GetVec4(r, OffPosition, data.Position);
     GetVec4(r, OffRotation, data.Rotation);
     GetVec4(r, OffHomePosition, data.HomePosition);
     r.Get(OffListId, data.ListId);
     r.Get(OffClipped, data.Clipped);
+    r.Get(OffClipped, data.ClippedByte);
+    GetReserved(r, OffReservedAfterClipped, data.ReservedAfterClipped);
     r.Get(OffTextured, data.Textured);
+    r.Get(OffTextured, data.TexturedByte);
     r.GetShortString(OffTextureName, data.TextureName);
+    GetReserved(r, OffReservedAfterTextureName, data.ReservedAfterTextureName);
     // The texture slot at OffTexture is ignored: the texture is loaded from TextureName.
     return count;
 }

@@ -4,6 +4,7 @@
 
 #include "cg/CgTypes.h"
 
+#include <array>
 #include <cstdint>
 #include <iosfwd>
 #include <string>
@@ -34,9 +35,18 @@ struct TObjectData {
     bool Clipped = false;
     bool Textured = false;
     TShortString TextureName;
+
+    // Bytes the program gives no meaning, kept as read so that a record from another
+    // program survives a load and a save (a new object holds zeros): the three reserved
+    // gaps, and the bytes of the Boolean fields, of which any but 0 reads as true and is
+    // written back as it was while the field keeps that meaning.
+    std::array<uint8_t, 3> ReservedAfterType{}, ReservedAfterClipped{}, ReservedAfterTextureName{};
+    uint8_t ClippedByte = 0;
+    uint8_t TexturedByte = 0;
 };
 
-// Writes the 880-byte form (the texture slot as four zero bytes).
+// Writes the 880-byte form (the texture slot as four zero bytes, string fields zero after
+// their last character).
 void WriteObjectData(std::ostream& out, const TObjectData& data);
 
 // Reads the 880-byte form. A record cut short by the end of the stream changes only

@@ -29,8 +29,8 @@ TRecordBytes TTorus::Extension() const {
     return ext;
 }
 
-void TTorus::LoadFromStream(std::istream& in, const std::string& startDirectory) {
-    TBaseObject::LoadFromStream(in, startDirectory);
+void TTorus::LoadFromStream(std::istream& in) {
+    TBaseObject::LoadFromStream(in);
     TRecordBytes ext(ExtensionSize);
     ext.ReadFrom(in);
     ext.Get(OffRings, Rings);

@@ -11,7 +11,7 @@ public:
 
     TTorus();
     TRecordBytes Extension() const override;
-    void LoadFromStream(std::istream& in, const std::string& startDirectory) override;
+    void LoadFromStream(std::istream& in) override;
     void DrawGeometry() override;
 
     int32_t Rings = 25;

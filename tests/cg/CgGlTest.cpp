@@ -1,6 +1,8 @@
 // Tests that the texture and light settings reach a real OpenGL context.
 #include "cg/CgLight.h"
 #include "cg/CgTexture.h"
+#include "cg/GlContextId.h"
+#include "cg/GlName.h"
 
 #include "support/GlTestContext.h"
 
@@ -123,6 +125,39 @@ TEST(TextureGl, EachTextureUploadsOnceIntoAnObjectOfItsOwnFreedWithIt) {
     EXPECT_TRUE(glIsTexture(nameB));
     EXPECT_EQ(LiveGlNames(), live + 1);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+// A host without Qt (the display-free one) names its context itself: names made under that
+// identity are not taken for Qt's context's, nor the other way round, and go with it.
+TEST(GlNameGl, BelongsToTheContextIdentityCurrentWhenMade) {
+    GlTestContext ctx;
+    DeleteReleasedGlNames(); // forgets names of contexts that went before this test
+    const int live = LiveGlNames();
+    TGlName qtList(TGlNameKind::List);
+    const GLuint qtName = qtList.Make();
+    ASSERT_NE(qtName, 0u);
+    TGlName hostList(TGlNameKind::List);
+    {
+        auto host = std::make_unique<TGlContextId>();
+        {
+            const TCurrentGlContext current(*host);
+            const GLuint hostName = hostList.Make();
+            ASSERT_NE(hostName, 0u);
+            EXPECT_EQ(hostList.Current(), hostName);
+            EXPECT_EQ(qtList.Current(), 0u);
+            TGlContextId other;
+            const TCurrentGlContext nested(other);
+            EXPECT_EQ(hostList.Current(), 0u);
+        }
+        EXPECT_EQ(hostList.Current(), 0u);
+        EXPECT_EQ(qtList.Current(), qtName);
+        EXPECT_EQ(LiveGlNames(), live + 2);
+    }
+    // Its identity gone, the host's name went with its context: nothing waits for deletion.
+    hostList.Release();
+    DeleteReleasedGlNames();
+    EXPECT_EQ(LiveGlNames(), live + 1);
+    EXPECT_EQ(qtList.Current(), qtName);
 }
 
 TEST(LightGl, SettersSendTheirValues) {

@@ -85,7 +85,6 @@ TEST_F(ConvertFolder, ListsTheBitmapsAndConvertsThemInOrderWithoutRegardToCase) 
     Write("A.bmp", bmp::Picture24(8, 8, Grey));
     Write("notes.txt", {'h', 'i'});
     ASSERT_TRUE(QDir(Dir.path()).mkdir("folder.bmp"));
-    ASSERT_EQ(mkfifo(QFile::encodeName(Path("pipe.bmp")).constData(), 0600), 0);
 
     const qsizetype found = ListBitmapFiles(Dir.path()).size();
     EXPECT_EQ(FoundCaption(found), "2 files found to convert.");
@@ -106,8 +105,24 @@ TEST_F(ConvertFolder, ListsTheBitmapsAndConvertsThemInOrderWithoutRegardToCase) 
     EXPECT_EQ(converting, (std::vector<QString>{"A.bmp", "b.bmp"}));
     EXPECT_EQ(textures, (std::vector<QStringList>{{}, {"A.cgi"}}));
     EXPECT_EQ(ConvertedCaption(converted), "2 files converted");
-    EXPECT_EQ(Entries(), (QStringList{"A.bmp", "A.cgi", "b.bmp", "b.cgi", "folder.bmp", "notes.txt",
-                                      "pipe.bmp"}));
+    EXPECT_EQ(Entries(),
+              (QStringList{"A.bmp", "A.cgi", "b.bmp", "b.cgi", "folder.bmp", "notes.txt"}));
+}
+
+// A pipe is never read (it could wait for ever), but it is listed and stops the run with
+// its name, rather than being left out without a word.
+TEST_F(ConvertFolder, APipeNamedAsABitmapIsCountedAndStopsTheRunWithItsName) {
+    Write("a.bmp", bmp::Picture24(8, 8, Grey));
+    ASSERT_EQ(mkfifo(QFile::encodeName(Path("pipe.bmp")).constData(), 0600), 0);
+    Write("z.bmp", bmp::Picture24(8, 8, Grey));
+    EXPECT_EQ(FoundCaption(ListBitmapFiles(Dir.path()).size()), "3 files found to convert.");
+    try {
+        ConvertAll();
+        FAIL() << "the pipe was converted";
+    } catch (const EConvertError& e) {
+        EXPECT_STREQ(e.what(), "Cannot convert pipe.bmp: it is not a plain file.");
+    }
+    EXPECT_EQ(Entries(), (QStringList{"a.bmp", "a.cgi", "pipe.bmp", "z.bmp"}));
 }
 
 TEST(ConvertTexts, CaptionsSortingAndTextureNames) {
@@ -248,7 +263,8 @@ TEST_F(ConvertFolder, AReadOnlyTextureIsNotReplacedAndTheErrorNamesIt) {
         ConvertBitmapFile(Dir.path(), "A.bmp");
         FAIL() << "no error";
     } catch (const ECGInOutError& e) {
-        EXPECT_EQ(e.what(), "Cannot write file " + Path("A.cgi").toStdString());
+        EXPECT_EQ(e.what(),
+                  "Cannot write file " + Path("A.cgi").toStdString() + "\nPermission denied");
     }
     EXPECT_EQ(ReadAll(Path("A.cgi")), old);
     EXPECT_EQ(Entries(), (QStringList{"A.bmp", "A.cgi"}));

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <unistd.h>
+
 namespace {
 struct TRun {
     int Status = -1;
@@ -18,13 +20,22 @@ struct TRun {
     QString Err;
 };
 
-TRun Run(const QString& program, const QStringList& arguments) {
+// Runs program with no display; its standard output goes to outputFile when one is named.
+TRun Run(const QString& program, const QStringList& arguments, const QString& outputFile = {},
+         const QString& asUser = {}) {
     QProcess process;
+    if (!outputFile.isEmpty())
+        process.setStandardOutputFile(outputFile);
     QProcessEnvironment env = DesktopDriver::ProgramEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(name);
     process.setProcessEnvironment(env);
-    process.start(program, arguments);
+    if (asUser.isEmpty())
+        process.start(program, arguments);
+    else
+        process.start("setpriv",
+                      QStringList{"--reuid", asUser, "--regid", asUser, "--clear-groups", program} +
+                          arguments);
     TRun run;
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
         process.kill();
@@ -63,6 +74,14 @@ private slots:
         QTest::newRow("tessarine unknown option")
             << tessarine << QStringList{"--frobnicate"} << 2 << ""
             << "tessarine: Unknown option 'frobnicate'.\nUsage: tessarine";
+        QTest::newRow("tessarine -x.cgs")
+            << tessarine << QStringList{"-x.cgs"} << 2 << ""
+            << "tessarine: Unknown option 'x.cgs'.\nTo name a file that begins with '-', put "
+               "'--' before it: tessarine -- -x.cgs\n";
+        QTest::newRow("tessarine --help-all with toolkit options")
+            << tessarine << QStringList{"-platform", "offscreen", "--help-all"} << 0
+            << "Usage: tessarine [options] [FILE.cgs]"
+            << "";
         QTest::newRow("tessarine two files")
             << tessarine << QStringList{"a.cgs", "b.cgs"} << 2 << ""
             << "tessarine: too many arguments.\nUsage: tessarine";
@@ -76,6 +95,9 @@ private slots:
         QTest::newRow("pixmill --convert without its folder")
             << pixmill << QStringList{"--convert"} << 2 << ""
             << "pixmill: Missing value after '--convert'.";
+        QTest::newRow("pixmill --convert twice")
+            << pixmill << QStringList{"--convert", ".", "--convert", "."} << 2 << ""
+            << "pixmill: --convert is given once.";
         QTest::newRow("pixmill --convert and another folder")
             << pixmill << QStringList{"--convert", ".", "other"} << 2 << ""
             << "pixmill: --convert takes one folder.";
@@ -96,6 +118,61 @@ private slots:
             QCOMPARE(run.Err, QString());
         else
             QVERIFY2(run.Err.startsWith(errStart), qPrintable(run.Err));
+    }
+
+    // The toolkit's own options reach it: the window comes up on the display named (it would
+    // end at once with a usage error if they were read as the program's), and a session
+    // manager's -session does not stop it. A window system without OpenGL is refused with a
+    // message, not a crash.
+    void toolkitOptionsReachTheWindow() {
+        const QString display = qEnvironmentVariable("DISPLAY");
+        if (display.isEmpty())
+            QSKIP("the window needs a display");
+        QProcess program;
+        QProcessEnvironment env = DesktopDriver::ProgramEnvironment();
+        env.remove("DISPLAY");
+        program.setProcessEnvironment(env);
+        program.start(TESSARINE_BINARY,
+                      {"-platform", "xcb", "-display", display, "-session", "1a2b", "-reverse"});
+        const bool shown = !DesktopDriver::WaitForWindow("^Tessarine$", 30000).isEmpty();
+        program.kill();
+        program.waitForFinished();
+        QVERIFY2(shown, program.readAllStandardError().constData());
+
+        QProcess offscreen;
+        offscreen.setProcessEnvironment(DesktopDriver::ProgramEnvironment());
+        offscreen.start(TESSARINE_BINARY, {"-platform", "offscreen"});
+        QVERIFY(offscreen.waitForFinished(60000));
+        QCOMPARE(offscreen.exitCode(), 1);
+        QVERIFY(offscreen.readAllStandardError().contains(
+            "tessarine: the window system \"offscreen\" cannot show an OpenGL view\n"));
+    }
+
+    // A full disk or a closed pipe on standard output is a failure, not a success.
+    void aFullOutputEndsWithStatus1() {
+        QTemporaryDir dir;
+        QVERIFY(bmp::WriteFile(QDir(dir.path()).filePath("a.bmp"), bmp::Picture24(8, 8, Grey)));
+        QCOMPARE(Run(PIXMILL_BINARY, {"--version"}, "/dev/full").Status, 1);
+        QCOMPARE(Run(TESSARINE_BINARY, {"--help"}, "/dev/full").Status, 1);
+        const TRun run = Run(PIXMILL_BINARY, {"--convert", dir.path()}, "/dev/full");
+        QCOMPARE(run.Status, 1);
+        QVERIFY2(run.Err.startsWith("pixmill: cannot write to standard output"),
+                 qPrintable(run.Err));
+    }
+
+    // Run as a user who may not read the folder (root reads every folder).
+    void anUnreadableFolderFails() {
+        QTemporaryDir dir;
+        QVERIFY(bmp::WriteFile(QDir(dir.path()).filePath("a.bmp"), bmp::Picture24(8, 8, Grey)));
+        QVERIFY(QFile::setPermissions(dir.path(),
+                                      QFile::WriteOwner | QFile::ExeOwner | QFile::ExeOther));
+        const QString nobody = geteuid() == 0 ? "65534" : QString();
+        const TRun run = Run(PIXMILL_BINARY, {"--convert", dir.path()}, {}, nobody);
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(run.Status, 1);
+        QCOMPARE(run.Out, QStringList());
+        QCOMPARE(run.Err,
+                 "pixmill: cannot read the folder " + dir.path() + ": Permission denied\n");
     }
 
     void convertWritesEachTextureAndTheCount() {

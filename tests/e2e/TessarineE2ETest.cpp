@@ -3,6 +3,7 @@
 // checks that the program ends cleanly.
 #include "support/DesktopDriver.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -123,24 +124,105 @@ private:
         return right;
     }
 
+    // Presses the Create page's Cube button (first of the page, top left of the side panel)
+    // once the window is laid out, again when a press was lost while it settled, until a
+    // cube shows in the viewport. Gives the screen with the cube and where the cube is, or a
+    // null screen when none showed.
+    struct TCubeOnScreen {
+        QImage Screen;
+        QRect Cube;
+    };
+    static TCubeOnScreen ShowACube(const QString& main) {
+        QTemporaryDir dir;
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 15000) {
+            const TGeometry g = WindowGeometry(main);
+            const QImage before = Screen(dir);
+            const int viewRight = ViewportRight(before, g);
+            if (g.Width < 400 || viewRight < g.X + g.Width / 2) {
+                QTest::qWait(200);
+                continue;
+            }
+            // From elsewhere first: a move --sync to where the pointer already is waits
+            // for a motion that never comes (an earlier run left it on the button).
+            XDo({"mousemove", "--sync", QString::number(g.X + 10), QString::number(g.Y + 200)});
+            XDo({"mousemove", "--sync", QString::number(viewRight + 48), QString::number(g.Y + 109),
+                 "click", "1"});
+            const QRect view(g.X, g.Y + 60, viewRight - g.X - 5, g.Height - 100);
+            for (int look = 0; look < 10; ++look) {
+                QTest::qWait(200);
+                const QImage after = Screen(dir);
+                const QRect cube = Changed(before, after, view);
+                if (cube.width() > 20 && cube.height() > 20)
+                    return {after, cube};
+            }
+        }
+        return {};
+    }
+    static bool PressCubeButton(const QString& main) { return !ShowACube(main).Screen.isNull(); }
+
+    // Starts Tessarine with XDG_STATE_HOME at state and answers the beta warning; with
+    // keepErrors its standard error is kept to be read.
+    static QString Start(QProcess& program, const QString& state, const QStringList& arguments,
+                         bool keepErrors = false) {
+        QProcessEnvironment env = ProgramEnvironment();
+        env.insert("XDG_STATE_HOME", state);
+        program.setProcessEnvironment(env);
+        program.setProcessChannelMode(keepErrors ? QProcess::ForwardedOutputChannel
+                                                 : QProcess::ForwardedChannels);
+        program.start(TESSARINE_BINARY, arguments);
+        if (!program.waitForStarted())
+            return {};
+        const QString warning = WaitForWindow("^Tessarine$", 30000);
+        // Returns only once the warning box itself is gone: a busy machine can take seconds
+        // to close it, and a box still up would pass for a recovery question. The box
+        // that may follow (the question) has the same title but another window.
+        for (int press = 0; press < 3 && !warning.isEmpty(); ++press) {
+            PressKeysIn(warning, {"Return"});
+            if (WaitForWindowGone(warning, "^Tessarine$", 10000))
+                break;
+        }
+        return warning;
+    }
+
+    // Whether window id is no longer among the visible windows whose title matches pattern,
+    // waiting up to timeoutMs.
+    static bool WaitForWindowGone(const QString& id, const QString& pattern, int timeoutMs) {
+        QElapsedTimer timer;
+        timer.start();
+        do {
+            if (!XDo({"search", "--onlyvisible", "--name", pattern}).split('\n').contains(id))
+                return true;
+            QTest::qWait(100);
+        } while (timer.elapsed() < timeoutMs);
+        return false;
+    }
+
+    // The recovery copies (*.cgs) in the state folder, waiting up to timeoutMs for count.
+    static QStringList Copies(const QString& state, qsizetype count, int timeoutMs) {
+        const QDir folder(state + "/tessarine/recovery");
+        QElapsedTimer timer;
+        timer.start();
+        QStringList copies;
+        do {
+            copies = folder.entryList({"*.cgs"}, QDir::Files);
+            if (copies.size() == count)
+                break;
+            QTest::qWait(100);
+        } while (timer.elapsed() < timeoutMs);
+        return copies;
+    }
+
     // Presses the Create page's Cube button, then drags the new cube to the right with
     // the left button, checking on the screen that it appeared and then moved.
     static void CreateAndDragACube(const QString& main) {
         QTemporaryDir dir;
         const TGeometry g = WindowGeometry(main);
         QVERIFY2(g.Width > 400 && g.Height > 300, "the main window has no size");
-        const QImage empty = Screen(dir);
-        // The viewport: the window left of the side panel, below the bars.
-        const int viewRight = ViewportRight(empty, g);
-        const QRect view(g.X, g.Y + 60, viewRight - g.X - 5, g.Height - 100);
-
-        // The Cube button: first of the Create page's buttons, top left of the panel.
-        XDo({"mousemove", "--sync", QString::number(viewRight + 48), QString::number(g.Y + 109),
-             "click", "1"});
-        QTest::qWait(500);
-        const QImage withCube = Screen(dir);
-        const QRect cube = Changed(empty, withCube, view);
-        QVERIFY2(cube.width() > 20 && cube.height() > 20, "no cube appeared in the viewport");
+        const auto [withCube, cube] = ShowACube(main);
+        QVERIFY2(!withCube.isNull(), "no cube appeared in the viewport");
+        const QRect view(g.X, g.Y + 60, ViewportRight(withCube, g) - g.X - 5, g.Height - 100);
 
         // The middle of the top face, well apart from the handles on the edges.
         const QPoint grab(cube.center().x(), cube.top() + cube.height() / 4);
@@ -267,6 +349,104 @@ private slots:
             QCOMPARE(file.readAll(), scene);
             from = saved;
         }
+    }
+
+    // Unsaved work survives a kill: the copy is written a moment after the change, a
+    // second instance leaves it alone, the restarted program offers it before the file
+    // on its command line, Yes brings the work back under its own name and Save writes
+    // there; after another kill, No deletes the copy.
+    void unsavedWorkSurvivesAKill() {
+        if (QStandardPaths::findExecutable("xdotool").isEmpty())
+            QSKIP("xdotool is not installed");
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            QSKIP("no X display");
+        QTemporaryDir dir;
+        const QString state = dir.filePath("state"), input = dir.filePath("input.cgs");
+        const QByteArray scene = SceneFileBytes();
+        {
+            QFile file(input);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(scene);
+        }
+
+        QProcess first;
+        Start(first, state, {input});
+        const QString main = WaitForWindow("^Tessarine - <input\\.cgs>$", 10000);
+        QVERIFY2(!main.isEmpty(), "the scene given at start was not opened");
+        QVERIFY2(PressCubeButton(main), "no cube appeared");
+        QCOMPARE(Copies(state, 1, 10000).size(), 1);
+
+        // A second instance at the same time: the copy is the first one's, not offered.
+        {
+            QProcess second;
+            Start(second, state, {});
+            const QString other = WaitForWindow("^Tessarine - <noname\\.cgs>$", 10000);
+            QVERIFY2(!other.isEmpty(), "the second instance did not come up");
+            QVERIFY2(WaitForWindow("^Tessarine$", 2000).isEmpty(),
+                     "the second instance offered the first one's copy");
+            PressKeysIn(other, {"alt+f", "x"});
+            QVERIFY(WaitForExit(second));
+        }
+        first.kill();
+        first.waitForFinished();
+        QCOMPARE(Copies(state, 1, 0).size(), 1);
+
+        QProcess again;
+        Start(again, state, {input}, true);
+        const QString question = WaitForWindow("^Tessarine$", 10000);
+        QVERIFY2(!question.isEmpty(), "the copy was not offered");
+        PressKeysIn(question, {"alt+y"});
+        const QString recovered = WaitForWindow("^Tessarine - <input\\.cgs>$", 10000);
+        QVERIFY2(!recovered.isEmpty(), "the recovered scene does not have its own name");
+        PressKeysIn(recovered, {"alt+f", "s"}); // Save writes the original file
+        QVERIFY2(Copies(state, 0, 10000).isEmpty(), "the copy stayed after Save");
+        QCOMPARE(QFileInfo(input).size(), qint64(scene.size() + 880));
+        PressKeysIn(recovered, {"alt+f", "x"}); // saved: no question
+        QVERIFY(WaitForExit(again));
+        QVERIFY(again.readAllStandardError().contains("input.cgs was not opened"));
+
+        QProcess third;
+        Start(third, state, {});
+        const QString untitled = WaitForWindow("^Tessarine - <noname\\.cgs>$", 10000);
+        QVERIFY2(PressCubeButton(untitled), "no cube appeared");
+        QCOMPARE(Copies(state, 1, 10000).size(), 1);
+        third.kill();
+        third.waitForFinished();
+
+        QProcess last;
+        Start(last, state, {});
+        const QString offer = WaitForWindow("^Tessarine$", 10000);
+        QVERIFY2(!offer.isEmpty(), "the copy was not offered");
+        PressKeysIn(offer, {"alt+n"});
+        const QString fresh = WaitForWindow("^Tessarine - <noname\\.cgs>$", 10000);
+        QVERIFY2(!fresh.isEmpty(), "No did not leave a new scene");
+        QVERIFY2(Copies(state, 0, 0).isEmpty(), "No kept the copy");
+        PressKeysIn(fresh, {"alt+f", "x"});
+        QVERIFY(WaitForExit(last));
+        QCOMPARE(last.exitCode(), 0);
+    }
+
+    // SIGTERM writes the copy at once, without waiting for the burst to end, and ends the
+    // program without a question.
+    void terminationWritesTheCopyAtOnce() {
+        if (QStandardPaths::findExecutable("xdotool").isEmpty())
+            QSKIP("xdotool is not installed");
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            QSKIP("no X display");
+        QTemporaryDir dir;
+        const QString state = dir.filePath("state");
+        QProcess program;
+        Start(program, state, {});
+        const QString main = WaitForWindow("^Tessarine - <noname\\.cgs>$", 10000);
+        QVERIFY2(!main.isEmpty(), "the main window did not come up");
+        QVERIFY2(PressCubeButton(main), "no cube appeared");
+        program.terminate();
+        QVERIFY2(program.waitForFinished(5000), "SIGTERM did not end the program");
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 128 + 15);
+        const QStringList copies = Copies(state, 1, 0);
+        QCOMPARE(copies.size(), 1);
+        QCOMPARE(QFileInfo(state + "/tessarine/recovery/" + copies[0]).size(), 264 + 880);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "editing/SceneFiles.h"
 
 #include "../scene/RecordBytesBuilder.h"
+#include "cg/CgTexture.h"
 #include "editing/CreateObject.h"
 #include "editing/EditCommands.h"
 #include "editing/EditorState.h"
@@ -144,7 +145,7 @@ TEST_F(SceneFilesTest, SaveWhereNoFileCanBeMadeKeepsTheSceneModified) {
     const std::string path = (Dir / "missing" / "house.cgs").string();
     const TSaveResult result = SaveSceneToFile(State, path);
     EXPECT_EQ(result.Outcome, TSaveOutcome::CannotCreate);
-    EXPECT_EQ(result.Message, "Cannot create file " + path);
+    EXPECT_EQ(result.Message, "Cannot create file " + path + "\nNo such file or directory");
     EXPECT_TRUE(State.Modified);
     EXPECT_EQ(State.SceneFileName, path);
     EXPECT_TRUE(FilesInDir().empty());
@@ -165,12 +166,13 @@ TEST_F(SceneFilesTest, SaveFailingHalfwayLeavesThePreviousFileIntactAndTheSceneM
     rlimit small = previous;
     small.rlim_cur = 1000;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const TSaveResult result = SaveSceneToFile(State, target.string());
+    // As the window saves: under the scene's own file name, which the failure clears.
+    const TSaveResult result = SaveSceneToFile(State, State.SceneFileName);
     setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, oldHandler);
 
     EXPECT_EQ(result.Outcome, TSaveOutcome::WriteFailed);
-    EXPECT_EQ(result.Message, "Can't save to file " + target.string());
+    EXPECT_EQ(result.Message, "Can't save to file " + target.string() + "\nFile too large");
     EXPECT_EQ(ReadBytes(target), good);
     EXPECT_EQ(FilesInDir(), TNames{"house.cgs"}) << "no partial file is left";
     EXPECT_TRUE(State.Modified);
@@ -327,6 +329,70 @@ TEST_F(SceneFilesTest, FailedLoadsChangeNothingButTheVersionRefusalsSelection) {
         EXPECT_FALSE(State.UndoSceneFileName);
         EXPECT_EQ(State.SelectedIndex, c.Outcome == TLoadOutcome::WrongVersion ? 0 : 2);
     }
+}
+
+// Textures that cannot be used never lock a scene away: it loads as any scene does, and one
+// box lists the first few names with why, each name once, and how many more there are.
+TEST_F(SceneFilesTest, AnyTexturesUnusableTheSceneLoadsAndOneNoticeNamesThem) {
+    Build(State,
+          {TypeCube, TypeCube, TypeCube, TypeCube, TypeCube, TypeCube, TypeCube, TypeSphere});
+    for (int i = 1; i <= State.ObjectCount; ++i) {
+        State.Objects[i]->Data.Textured = true;
+        State.Objects[i]->Data.TextureName = "textures\\Gone\\t" + std::to_string(i % 7) + ".cgi";
+    }
+    const fs::path file = Dir / "gone.cgs";
+    ASSERT_EQ(SaveSceneToFile(State, file.string()).Outcome, TSaveOutcome::Saved);
+    const std::string saved = ReadBytes(file);
+
+    TEditorState loaded;
+    ResetScene(loaded);
+    loaded.StartDirectory = Dir.string();
+    loaded.Modified = true;
+    const TLoadResult result = LoadSceneFromFile(loaded, file.string());
+    ASSERT_EQ(result.Outcome, TLoadOutcome::Loaded) << result.Message;
+    EXPECT_EQ(loaded.ObjectCount, 8);
+    EXPECT_EQ(loaded.SceneFileName, file.string());
+    EXPECT_FALSE(loaded.Modified);
+    ASSERT_TRUE(result.TextureNotice);
+    EXPECT_EQ(*result.TextureNotice,
+              "7 textures of this scene could not be used; the objects that wear them are drawn "
+              "in their colour:\n"
+              "textures\\Gone\\t1.cgi: no such file\ntextures\\Gone\\t2.cgi: no such file\n"
+              "textures\\Gone\\t3.cgi: no such file\ntextures\\Gone\\t4.cgi: no such file\n"
+              "textures\\Gone\\t5.cgi: no such file\nand 2 more.");
+    ASSERT_EQ(SaveSceneToFile(loaded, (Dir / "again.cgs").string()).Outcome, TSaveOutcome::Saved);
+    EXPECT_EQ(ReadBytes(Dir / "again.cgs"), saved);
+}
+
+// A recovery copy opens as the scene it was kept for: that name, its textures looked up
+// beside it (not beside the copy), and Modified set so that the work is not taken as saved.
+TEST_F(SceneFilesTest, ARecoveredCopyOpensAsItsSceneWithModifiedSet) {
+    fs::create_directories(Dir / "proj" / "textures" / "Mine");
+    {
+        TCGTexture texture;
+        texture.SetWidth(2);
+        texture.SetHeight(2);
+        texture.SaveToFile((Dir / "proj" / "textures" / "Mine" / "wall.cgi").string());
+    }
+    Build(State, {TypeCube});
+    State.Objects[1]->Data.Textured = true;
+    State.Objects[1]->Data.TextureName = "textures\\Mine\\wall.cgi";
+    fs::create_directories(Dir / "state");
+    ASSERT_EQ(SaveSceneToFile(State, (Dir / "state" / "copy.cgs").string()).Outcome,
+              TSaveOutcome::Saved);
+
+    TEditorState recovered;
+    ResetScene(recovered);
+    recovered.StartDirectory = (Dir / "state").string();
+    const std::string name = (Dir / "proj" / "wall.cgs").string();
+    const TLoadResult result =
+        RecoverSceneFromFile(recovered, (Dir / "state" / "copy.cgs").string(), name);
+    ASSERT_EQ(result.Outcome, TLoadOutcome::Loaded) << result.Message;
+    EXPECT_FALSE(result.TextureNotice);
+    EXPECT_TRUE(recovered.Objects[1]->Texture);
+    EXPECT_EQ(recovered.SceneFileName, name);
+    EXPECT_TRUE(recovered.Modified);
+    EXPECT_EQ(SceneCaption(recovered), "Tessarine - <wall.cgs>");
 }
 
 } // namespace

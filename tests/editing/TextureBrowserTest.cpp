@@ -61,10 +61,10 @@ protected:
 };
 
 TEST_F(TextureBrowserTest, CategoriesSortWithoutCaseAndAPageLoadsPastABadFile) {
-    EXPECT_EQ(TextureCategories(State.StartDirectory), QStringList({"brick", "Stone", "Wood"}));
-    EXPECT_TRUE(TextureCategories("/no/such/folder").isEmpty());
+    EXPECT_EQ(TextureCategories(SceneTextureRoots(State)), QStringList({"brick", "Stone", "Wood"}));
+    EXPECT_TRUE(TextureCategories(TTextureRoots({}, "/no/such/folder")).isEmpty());
 
-    const TTexturePage page = LoadTexturePage(State.StartDirectory, "Wood");
+    const TTexturePage page = LoadTexturePage(SceneTextureRoots(State), "Wood");
     ASSERT_EQ(page.Files, QStringList({"Ash.cgi", "broken.cgi", "oak.cgi", "pine.cgi"}));
     ASSERT_EQ(page.Errors.size(), 1u);
     EXPECT_NE(page.Errors[0].find("broken.cgi"), std::string::npos);
@@ -73,7 +73,7 @@ TEST_F(TextureBrowserTest, CategoriesSortWithoutCaseAndAPageLoadsPastABadFile) {
         EXPECT_EQ(page.Thumbnails[i].size(), QSize(64, 64)) << i;
     EXPECT_EQ(page.Sizes[0], QSize(32, 32)) << "sizes after the power-of-two rounding";
     EXPECT_EQ(QColor(page.Thumbnails[2].pixel(10, 10)), QColor(0xC0, 0x40, 0x20));
-    EXPECT_TRUE(LoadTexturePage(State.StartDirectory, "brick").Files.isEmpty());
+    EXPECT_TRUE(LoadTexturePage(SceneTextureRoots(State), "brick").Files.isEmpty());
 }
 
 TEST(TexturePageError, OneMessageNamesTheFirstFewAndCountsTheRest) {
@@ -104,8 +104,20 @@ TEST_F(TextureBrowserTest, NamesHoldingABackslashAreNotListed) {
     ASSERT_TRUE(QDir(Root.path()).mkpath("textures/Old\\Wood"));
     WriteCgi(Root.path() + "/textures/Old\\Wood/elm.cgi", 8, 8, 0xFF000000);
     WriteCgi(Wood + "Wood\\oak.cgi", 8, 8, 0xFF000000);
-    EXPECT_EQ(TextureCategories(State.StartDirectory), QStringList({"brick", "Stone", "Wood"}));
-    EXPECT_FALSE(LoadTexturePage(State.StartDirectory, "Wood").Files.contains("Wood\\oak.cgi"));
+    EXPECT_EQ(TextureCategories(SceneTextureRoots(State)), QStringList({"brick", "Stone", "Wood"}));
+    EXPECT_FALSE(LoadTexturePage(SceneTextureRoots(State), "Wood").Files.contains("Wood\\oak.cgi"));
+}
+
+// textures\Wood\ is 14 characters: a file name of 241 fills the stored name's 255, one more
+// could be shown but never picked, so it is not listed.
+TEST_F(TextureBrowserTest, NamesThatWouldNotFitTheStoredNameAreNotListed) {
+    const QString longest = QString(237, 'a') + ".cgi", tooLong = QString(238, 'b') + ".cgi";
+    WriteCgi(Wood + longest, 8, 8, 0xFF000000);
+    WriteCgi(Wood + tooLong, 8, 8, 0xFF000000);
+    const QStringList files = LoadTexturePage(SceneTextureRoots(State), "Wood").Files;
+    EXPECT_TRUE(files.contains(longest));
+    EXPECT_FALSE(files.contains(tooLong));
+    EXPECT_EQ(StoredTextureName("Wood", longest)->size(), 255u);
 }
 
 TEST(TextureGrid, GeometryAndHitTest) {
@@ -163,7 +175,7 @@ TEST_F(TextureBrowserTest, AssignStoresTheNameAndLoadsTheFileOrChangesNothing) {
 
     ASSERT_EQ(mkfifo((Wood + "pipe.cgi").toLocal8Bit().constData(), 0600), 0);
     EXPECT_TRUE(AssignTexture(State, "textures\\Wood\\pipe.cgi")) << "refused, not waited on";
-    EXPECT_FALSE(LoadTexturePage(State.StartDirectory, "Wood").Files.contains("pipe.cgi"));
+    EXPECT_FALSE(LoadTexturePage(SceneTextureRoots(State), "Wood").Files.contains("pipe.cgi"));
     EXPECT_EQ(object.Data.TextureName, "textures\\Wood\\oak.cgi");
 
     State.SelectedIndex = 0;
@@ -206,27 +218,27 @@ protected:
 };
 
 TEST_F(StarterLibraryTest, ListsBothRootsAndTakesEachNameFromTheFirstThatHoldsIt) {
-    EXPECT_EQ(TextureCategories(State.StartDirectory),
+    EXPECT_EQ(TextureCategories(SceneTextureRoots(State)),
               QStringList({"brick", "Metal", "Stone", "Wood"}));
 
-    const TTexturePage wood = LoadTexturePage(State.StartDirectory, "Wood");
+    const TTexturePage wood = LoadTexturePage(SceneTextureRoots(State), "Wood");
     ASSERT_EQ(wood.Files,
               QStringList({"Ash.cgi", "broken.cgi", "maple.cgi", "oak.cgi", "pine.cgi"}));
     EXPECT_EQ(QColor(wood.Thumbnails[2].pixel(5, 5)), QColor(0x22, 0x22, 0x22));
     EXPECT_EQ(QColor(wood.Thumbnails[3].pixel(5, 5)), QColor(0xC0, 0x40, 0x20))
         << "oak.cgi of the start folder, not the library's";
-    const TTexturePage metal = LoadTexturePage(State.StartDirectory, "Metal");
+    const TTexturePage metal = LoadTexturePage(SceneTextureRoots(State), "Metal");
     ASSERT_EQ(metal.Files, QStringList({"iron.cgi"}));
     EXPECT_EQ(QColor(metal.Thumbnails[0].pixel(5, 5)), QColor(0x33, 0x33, 0x33));
 
     // A stored path opens from the first root that holds it; one that neither holds names
     // the start folder's file.
     const std::string start = State.StartDirectory, library = Library.path().toStdString();
-    EXPECT_EQ(TextureFilePath(start, "textures\\Wood\\oak.cgi"), start + "/textures/Wood/oak.cgi");
-    EXPECT_EQ(TextureFilePath(start, "textures\\Metal\\iron.cgi"),
+    const TTextureRoots roots = SceneTextureRoots(State);
+    EXPECT_EQ(roots.Resolve("textures\\Wood\\oak.cgi").Path, start + "/textures/Wood/oak.cgi");
+    EXPECT_EQ(roots.Resolve("textures\\Metal\\iron.cgi").Path,
               library + "/textures/Metal/iron.cgi");
-    EXPECT_EQ(TextureFilePath(start, "textures\\Metal\\gold.cgi"),
-              start + "/textures/Metal/gold.cgi");
+    EXPECT_EQ(roots.Resolve("textures\\Metal\\gold.cgi").Problem, "no such file");
 
     EXPECT_FALSE(AssignTexture(State, "textures\\Metal\\iron.cgi"));
     EXPECT_EQ(State.Objects[2]->Data.TextureName, "textures\\Metal\\iron.cgi");
@@ -236,8 +248,60 @@ TEST_F(StarterLibraryTest, ListsBothRootsAndTakesEachNameFromTheFirstThatHoldsIt
 
 TEST_F(StarterLibraryTest, StartingInTheLibraryListsItOnce) {
     State.StartDirectory = Library.path().toStdString() + "/";
-    EXPECT_EQ(TextureCategories(State.StartDirectory), QStringList({"Metal", "Wood"}));
-    EXPECT_EQ(TextureRoots(State.StartDirectory).size(), 1u);
+    EXPECT_EQ(TextureCategories(SceneTextureRoots(State)), QStringList({"Metal", "Wood"}));
+    EXPECT_EQ(SceneTextureRoots(State).Roots().size(), 1u);
+}
+
+// The open scene's folder is the first root: a scene kept beside its own textures finds
+// them wherever Tessarine was started, and the browser lists that folder's categories too.
+TEST_F(StarterLibraryTest, TheScenesFolderComesFirst) {
+    QTemporaryDir project;
+    ASSERT_TRUE(QDir(project.path()).mkpath("textures/Wood") &&
+                QDir(project.path()).mkpath("textures/Mine"));
+    WriteCgi(project.path() + "/textures/Wood/oak.cgi", 64, 64, 0xFF444444);
+    WriteCgi(project.path() + "/textures/Mine/wall.cgi", 64, 64, 0xFF555555);
+    State.SceneFileName = project.path().toStdString() + "/wall.cgs";
+
+    const TTextureRoots roots = SceneTextureRoots(State);
+    ASSERT_EQ(roots.Roots(),
+              (std::vector<std::string>{project.path().toStdString(), State.StartDirectory,
+                                        Library.path().toStdString()}));
+    EXPECT_EQ(TextureCategories(roots), QStringList({"brick", "Metal", "Mine", "Stone", "Wood"}));
+    const TTexturePage wood = LoadTexturePage(roots, "Wood");
+    EXPECT_EQ(QColor(wood.Thumbnails[wood.Files.indexOf("oak.cgi")].pixel(5, 5)),
+              QColor(0x44, 0x44, 0x44));
+    EXPECT_FALSE(AssignTexture(State, "textures\\Mine\\wall.cgi"));
+    EXPECT_EQ(State.Objects[2]->Texture->GetPixel(0, 0), 0xFF555555u);
+
+    // A scene in the start folder searches it once; a new scene has no folder of its own.
+    State.SceneFileName = State.StartDirectory + "/wall.cgs";
+    EXPECT_EQ(SceneTextureRoots(State).Roots().size(), 2u);
+    State.SceneFileName.clear();
+    EXPECT_EQ(SceneTextureRoots(State).Roots().front(), State.StartDirectory);
+}
+
+// Stored names stay inside the roots; '\' and '/' both separate their parts.
+TEST(TextureNames, NamesThatLeaveTheRootsAreRefused) {
+    const std::pair<std::string, bool> cases[] = {
+        {"textures\\Wood\\oak.cgi", true},
+        {"textures/Wood/oak.cgi", true},
+        {"textures\\Wood/oak.cgi", true},
+        {"textures\\..x\\oak.cgi", true},
+        {"", false},
+        {"..\\secret.cgi", false},
+        {"textures\\..\\..\\secret.cgi", false},
+        {"textures/../secret.cgi", false},
+        {"textures\\Wood\\..", false},
+        {"textures\\\\oak.cgi", false},
+        {"textures\\Wood\\", false},
+        {"\\etc\\passwd", false},
+        {"/etc/passwd", false},
+        {"C:\\textures\\oak.cgi", false},
+        {"c:oak.cgi", false},
+        {std::string("textures\\oak.cgi\0\\x", 19), false},
+    };
+    for (const auto& [name, allowed] : cases)
+        EXPECT_EQ(!TextureNameProblem(name).has_value(), allowed) << name;
 }
 
 } // namespace

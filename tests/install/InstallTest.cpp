@@ -6,8 +6,10 @@
 #include "support/DesktopDriver.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QMap>
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
@@ -64,7 +66,10 @@ private:
 private slots:
     void initTestCase() {
         QVERIFY(Prefix.isValid());
-        QCOMPARE(Run("cmake", {"--install", BUILD_DIR, "--prefix", Prefix.path()}), 0);
+        // Under a loose umask, as many desktops set it: the folders must still be rwxr-xr-x.
+        QCOMPARE(Run("sh", {"-c", "umask 0002 && exec cmake --install \"$0\" --prefix \"$1\"",
+                            BUILD_DIR, Prefix.path()}),
+                 0);
         Share = Prefix.filePath("share");
     }
 
@@ -77,13 +82,36 @@ private slots:
             "share/metainfo/org.tessarine.Tessarine.metainfo.xml",
             "share/metainfo/org.tessarine.Pixmill.metainfo.xml",
             "share/mime/packages/tessarine.xml",
+            "share/thumbnailers/tessarine.thumbnailer",
             "share/icons/hicolor/scalable/apps/tessarine.svg",
             "share/icons/hicolor/scalable/apps/pixmill.svg",
-            "share/man/man1/tessarine.1",
-            "share/man/man1/pixmill.1",
+            "share/man/man1/tessarine.1.gz",
+            "share/man/man1/pixmill.1.gz",
+            "share/doc/tessarine/copyright",
+            "share/doc/tessarine/changelog.gz",
         };
         for (const QString& file : files)
             QVERIFY2(QFileInfo(Prefix.filePath(file)).isFile(), qPrintable(file));
+        // Compressed as Debian wants, so that the same text gives the same bytes: no file name
+        // or time stamp in the header, the best compression.
+        for (const QString& file : files.filter(".gz")) {
+            QFile gz(Prefix.filePath(file));
+            QVERIFY(gz.open(QIODevice::ReadOnly));
+            const QByteArray header = gz.read(10);
+            QVERIFY2(header.startsWith("\x1f\x8b\x08"), qPrintable(file));
+            QVERIFY2(header[3] == 0 && header.mid(4, 4) == QByteArray(4, '\0'), qPrintable(file));
+            QVERIFY2(header[8] == 2, qPrintable(file));
+        }
+        QDirIterator folders(Prefix.path(), QDir::Dirs | QDir::NoDotAndDotDot,
+                             QDirIterator::Subdirectories);
+        while (folders.hasNext()) {
+            const QString folder = folders.next();
+            QVERIFY2(QFileInfo(folder).permissions() ==
+                         (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser |
+                          QFile::WriteUser | QFile::ExeUser | QFile::ReadGroup | QFile::ExeGroup |
+                          QFile::ReadOther | QFile::ExeOther),
+                     qPrintable(folder));
+        }
         QVERIFY(QFileInfo(Prefix.filePath("bin/tessarine")).isExecutable());
         for (const char* size :
              {"16x16", "24x24", "32x32", "48x48", "64x64", "128x128", "256x256"}) {
@@ -164,6 +192,40 @@ private slots:
                 "application/x-tessarine-scene");
     }
 
+    // A file manager reads the entry and runs its Exec line with no display, in a sandbox
+    // holding only a copy of the scene under another name.
+    void theThumbnailerEntryDrawsAPreviewWithNoDisplay() {
+        QFile file(Share + "/thumbnailers/tessarine.thumbnailer");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.value(0), QString("[Thumbnailer Entry]"));
+        QMap<QString, QString> entry;
+        for (const QString& line : lines.mid(1))
+            entry.insert(line.section('=', 0, 0), line.section('=', 1));
+        QCOMPARE(entry.value("TryExec"), QString("tessarine"));
+        QCOMPARE(entry.value("MimeType"), QString("application/x-tessarine-scene;"));
+        QStringList exec = entry.value("Exec").split(' ');
+        QCOMPARE(exec, (QStringList{"tessarine", "--thumbnail", "%s", "%i", "%o"}));
+
+        QTemporaryDir sandbox;
+        QVERIFY(Write(sandbox.filePath("gnome-thumbnail-copy"), EmptyScene()));
+        exec.replaceInStrings("%s", "128");
+        exec.replaceInStrings("%i", sandbox.filePath("gnome-thumbnail-copy"));
+        exec.replaceInStrings("%o", sandbox.filePath("out.png"));
+        QProcess program;
+        QProcessEnvironment env = DesktopDriver::ProgramEnvironment();
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        program.setProcessEnvironment(env);
+        program.setWorkingDirectory(sandbox.path());
+        program.start(Prefix.filePath("bin/" + exec[0]), exec.mid(1));
+        QVERIFY(program.waitForFinished(120000));
+        QCOMPARE(program.exitCode(), 0);
+        const QImage preview(sandbox.filePath("out.png"), "PNG");
+        QCOMPARE(preview.size(), QSize(128, 128));
+        QVERIFY(preview.hasAlphaChannel());
+    }
+
     void theInstalledProgramsRunFromThePrefix() {
         QString version;
         QCOMPARE(Run(Prefix.filePath("bin/tessarine"), {"--version"}, &version), 0);
@@ -174,6 +236,46 @@ private slots:
                                bmp::Picture24(16, 16, [](int, int) { return 0x336699u; })));
         QCOMPARE(Run(Prefix.filePath("bin/pixmill"), {"--convert", bitmaps.path()}), 0);
         QCOMPARE(QFileInfo(bitmaps.filePath("wall.cgi")).size(), 16512);
+    }
+
+    // Started in an empty folder on a scene kept elsewhere without textures, the installed
+    // program finds the starter texture the scene wears in its own library: no box lists it
+    // as unusable after the load.
+    void theInstalledProgramFindsItsStarterLibrary() {
+        using namespace DesktopDriver;
+        if (QStandardPaths::findExecutable("xdotool").isEmpty())
+            QSKIP("xdotool is not installed");
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            QSKIP("no X display");
+        const QString texture = "Wood/birch.cgi";
+        QVERIFY(QFileInfo::exists(Share + "/tessarine/textures/" + texture));
+        QTemporaryDir empty, scenes;
+        QByteArray scene = EmptyScene();
+        scene[260] = 1; // one object
+        QByteArray record(880, '\0');
+        record[540] = 1; // a cube
+        record[616] = 1; // textured
+        const QByteArray name = "textures\\" + texture.toLatin1().replace('/', '\\');
+        record[617] = char(name.size());
+        record.replace(618, name.size(), name);
+        QVERIFY(Write(scenes.filePath("birch.cgs"), scene + record));
+
+        QProcess program;
+        program.setProcessEnvironment(ProgramEnvironment());
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.setWorkingDirectory(empty.path());
+        program.start(Prefix.filePath("bin/tessarine"), {scenes.filePath("birch.cgs")});
+        QVERIFY(program.waitForStarted());
+        const QString warning = WaitForWindow("^Tessarine$", 30000);
+        QVERIFY2(!warning.isEmpty(), "the beta warning did not come up");
+        PressKeysIn(warning, {"Return"});
+        const QString main = WaitForWindow("^Tessarine - <birch\\.cgs>$", 10000);
+        QVERIFY2(!main.isEmpty(), "the scene was not opened");
+        // The box would come in the same step as the title.
+        QVERIFY2(WaitForWindow("^Tessarine$", 2000).isEmpty(), "the starter texture was not found");
+        PressKeysIn(main, {"alt+f", "x"});
+        QVERIFY(WaitForExit(program));
+        QCOMPARE(program.exitCode(), 0);
     }
 };
 

@@ -3,6 +3,7 @@
 // reading pixels back, by feedback and by selection passes.
 #include "render/RenderScene.h"
 #include "cg/CgTexture.h"
+#include "cg/TextureRoots.h"
 #include "render/ApplyView.h"
 #include "scene/Cube.h"
 #include "scene/Plane.h"
@@ -187,6 +188,26 @@ TEST_F(RenderTest, TextureShowsOnlyInTexturedMode) {
     const QColor textured = At(CX, CY, 16);
     EXPECT_GT(textured.red(), 150);
     EXPECT_LT(textured.green(), 20) << "red texel modulates the lit white";
+}
+
+// A textured object whose texture could not be loaded keeps Textured and its name, and is
+// drawn in its colour in every mode, the textured one included.
+TEST_F(RenderTest, AnObjectWhoseTextureCouldNotBeLoadedDrawsInItsColour) {
+    State.ViewIndex = ViewTop;
+    State.ShowGrid = State.ShowWorldAxes = false;
+    TCube& cube = AddCube(1, 1, 1);
+    cube.Data.Textured = true;
+    cube.Data.TextureName = "textures\\Gone\\oak.cgi";
+    ASSERT_EQ(cube.LoadTexture(TTextureRoots({}, "/nonexistent")), "no such file");
+    ZoomTo(20);
+    for (int mode : {RenderWireframe, RenderLitWireframe, RenderShaded, RenderTextured}) {
+        State.RenderMode = mode;
+        Draw();
+    }
+    const QColor textured = At(CX, CY, 16);
+    State.RenderMode = RenderShaded;
+    Draw();
+    EXPECT_TRUE(Near(textured, At(CX, CY, 16), 3)) << "drawn as an untextured object";
 }
 
 // Texturing ends with the textured object: a plain white cube drawn after a red-textured

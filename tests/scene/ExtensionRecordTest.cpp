@@ -25,7 +25,7 @@ void LoadExtension(TBaseObject& object, const std::string& extension) {
     std::ostringstream record;
     TBaseObject().SaveToStream(record);
     std::istringstream in(record.str() + extension);
-    object.LoadFromStream(in, ".");
+    object.LoadFromStream(in);
 }
 
 std::string Hex(const std::string& bytes) {

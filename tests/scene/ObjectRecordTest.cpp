@@ -3,6 +3,7 @@
 #include "RecordBytesBuilder.h"
 
 #include "cg/CgTexture.h"
+#include "cg/TextureRoots.h"
 #include "scene/BaseObject.h"
 #include "scene/ObjectTypes.h"
 
@@ -28,9 +29,9 @@ std::string Saved(const TBaseObject& object) {
     return out.str();
 }
 
-void LoadInto(TBaseObject& object, const std::string& bytes, const std::string& startDir = ".") {
+void LoadInto(TBaseObject& object, const std::string& bytes) {
     std::istringstream in(bytes);
-    object.LoadFromStream(in, startDir);
+    object.LoadFromStream(in);
 }
 
 struct TRecordCase {
@@ -104,12 +105,12 @@ RecordBytesBuilder KnownRecord() {
     return r;
 }
 
-TEST(ObjectRecord, ReadsFieldsAtTheirOffsetsAndWritesInsignificantBytesAsZero) {
+TEST(ObjectRecord, ReadsFieldsAtTheirOffsetsAndWritesStringTailsAndTextureSlotAsZero) {
     const std::string clean = KnownRecord().Bytes;
-    // Bytes after the strings, the reserved bytes and the texture slot carry junk.
+    // Bytes after the strings and the texture slot carry junk.
     RecordBytesBuilder dirty = KnownRecord();
     dirty.Fill(0 + 9, 247, 'x').Fill(260 + 13, 243, 'y').Fill(617 + 22, 234, 'z');
-    dirty.Fill(541, 3, '\x7F').Fill(613, 3, '\x7F').Fill(873, 3, '\x7F').U32(876, 0xDEADBEEF);
+    dirty.U32(876, 0xDEADBEEF);
 
     TBaseObject object;
     LoadInto(object, dirty.Bytes);
@@ -197,13 +198,51 @@ protected:
     QTemporaryDir StartDir;
 };
 
-TEST_F(TexturedRecordTest, MissingTextureFileFailsTheLoad) {
+// A record from another program keeps its reserved bytes and its Boolean bytes through a
+// load and a save, for a class the program knows, one with an extension and an unknown
+// type id. A flag the program changes is written as 0 or 1.
+TEST_F(TexturedRecordTest, ReservedAndBooleanBytesAreKeptAsRead) {
+    std::filesystem::create_directories(StartDir.path().toStdString() + "/textures/Wood");
+    TCGTexture texture;
+    texture.SetWidth(1);
+    texture.SetHeight(1);
+    texture.SaveToFile(StartDir.path().toStdString() + "/textures/Wood/oak.cgi");
+
+    for (const int typeId : {int(TypeCube), int(TypeSphere), 200}) {
+        SCOPED_TRACE(typeId);
+        auto object = ObjectOfType(typeId == 200 ? TypeBase : typeId);
+        std::string bytes = Saved(*object);
+        bytes.replace(0, ObjectRecordSize,
+                      KnownRecord()
+                          .U8(540, uint8_t(typeId))
+                          .Fill(541, 3, '\xAA')
+                          .U8(612, 0xAA)
+                          .Fill(613, 3, '\xAA')
+                          .U8(616, 0xAA)
+                          .Fill(873, 3, '\xAA')
+                          .Bytes);
+        LoadInto(*object, bytes);
+        EXPECT_FALSE(object->LoadTexture(TTextureRoots({}, StartDir.path().toStdString())));
+        EXPECT_TRUE(object->Data.Clipped);
+        ASSERT_TRUE(object->Data.Textured);
+        EXPECT_TRUE(object->Texture);
+        EXPECT_EQ(Saved(*object), bytes);
+
+        object->Data.Clipped = false;
+        const std::string changed = Saved(*object);
+        EXPECT_EQ(uint8_t(changed[612]), 0);
+        EXPECT_EQ(uint8_t(changed[616]), 0xAA);
+    }
+}
+
+TEST_F(TexturedRecordTest, MissingTextureLeavesTheObjectUntexturedWithItsRecordKept) {
+    const std::string bytes = TexturedRecord("textures\\Wood\\missing.cgi");
     TBaseObject object;
-    EXPECT_THROW(LoadInto(object, TexturedRecord("textures\\Wood\\missing.cgi"),
-                          StartDir.path().toStdString()),
-                 std::exception);
+    LoadInto(object, bytes);
+    EXPECT_EQ(object.LoadTexture(TTextureRoots({}, StartDir.path().toStdString())), "no such file");
     EXPECT_TRUE(object.Data.Textured);
-    EXPECT_TRUE(object.Texture) << "the object keeps the texture it just created";
+    EXPECT_FALSE(object.Texture);
+    EXPECT_EQ(Saved(object), bytes);
 }
 
 TEST_F(TexturedRecordTest, TextureIsLoadedFromStartDirectoryAndStoredName) {
@@ -221,7 +260,8 @@ TEST_F(TexturedRecordTest, TextureIsLoadedFromStartDirectoryAndStoredName) {
         texture.SaveToFile(start + "/textures/Wood/oak.cgi");
 
         TBaseObject object;
-        LoadInto(object, TexturedRecord("textures\\Wood\\oak.cgi"), start);
+        LoadInto(object, TexturedRecord("textures\\Wood\\oak.cgi"));
+        EXPECT_EQ(object.LoadTexture(TTextureRoots({}, start)), std::nullopt);
         ASSERT_TRUE(object.Texture) << start.size();
         EXPECT_EQ(object.Texture->Width(), 4);
         EXPECT_EQ(object.Texture->Height(), 2);

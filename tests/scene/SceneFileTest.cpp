@@ -3,6 +3,7 @@
 #include "RecordBytesBuilder.h"
 
 #include "cg/CgTexture.h"
+#include "cg/TextureRoots.h"
 #include "scene/BaseObject.h"
 #include "scene/Cone.h"
 #include "scene/Cube.h"
@@ -99,7 +100,7 @@ std::string Extension(int type) {
 
 TSceneReadResult Read(const std::string& bytes, const std::string& startDirectory = ".") {
     std::istringstream in(bytes);
-    return ReadScene(in, startDirectory);
+    return ReadScene(in, TTextureRoots({}, startDirectory));
 }
 
 std::string Write(const std::vector<std::shared_ptr<TBaseObject>>& objects) {
@@ -226,36 +227,6 @@ struct THostileCase {
 
 // Files the program cannot hold: each is refused whole, with no object of it returned.
 TEST(SceneFileRead, FilesThatCannotBeHeldAreUnreadable) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "scenefile-hostile";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir / "textures" / "Folder.cgi");
-    // A pipe that already holds a whole texture: a reader that opened it would load it
-    // (and without the bytes it would wait forever).
-    const std::filesystem::path pipe = dir / "textures" / "pipe.cgi";
-    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    const int pipeFd = open(pipe.c_str(), O_RDWR | O_NONBLOCK);
-    ASSERT_GE(pipeFd, 0);
-    {
-        TCGTexture texture;
-        texture.SetWidth(1);
-        texture.SetHeight(1);
-        texture.SaveToFile((dir / "one.cgi").string());
-        std::ifstream in(dir / "one.cgi", std::ios::binary);
-        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-        ASSERT_EQ(write(pipeFd, bytes.data(), bytes.size()), ssize_t(bytes.size()));
-    }
-
-    // A texture announcing a gigabyte's picture, whole but sparse on disk, and one that is a
-    // link to a file that never ends.
-    {
-        std::string header(128, '\0');
-        header[1] = 0x40; // 16384, little-endian
-        header[5] = 0x40;
-        std::ofstream(dir / "textures" / "huge.cgi", std::ios::binary) << header;
-        std::filesystem::resize_file(dir / "textures" / "huge.cgi", 128 + (uintmax_t(1) << 30));
-        std::filesystem::create_symlink("/proc/self/pagemap", dir / "textures" / "endless.cgi");
-    }
-
     const std::string cube = Record(1, "Cube0");
     const std::string sphere = Record(2, "Sphere0") + Extension(TypeSphere);
     const THostileCase cases[] = {
@@ -271,21 +242,79 @@ TEST(SceneFileRead, FilesThatCannotBeHeldAreUnreadable) {
         {"second record cut short", FileHead(2) + cube + cube.substr(0, 879)},
         {"extension cut short", FileHead(1) + sphere.substr(0, 880 + 20)},
         {"extension missing", FileHead(1) + Record(11, "Plane0")},
-        {"missing texture", FileHead(1) + Record(1, "T", true, "textures\\none.cgi")},
-        {"texture is a folder", FileHead(1) + Record(1, "T", true, "textures\\Folder.cgi")},
-        {"texture is a pipe", FileHead(1) + Record(1, "T", true, "textures\\pipe.cgi")},
-        {"texture is a device", FileHead(1) + Record(1, "T", true, "..\\..\\..\\..\\dev\\zero")},
-        {"texture too large", FileHead(1) + Record(1, "T", true, "textures\\huge.cgi")},
-        {"texture never ends", FileHead(1) + Record(1, "T", true, "textures\\endless.cgi")},
+        {"cut short after a textured record",
+         FileHead(2) + Record(1, "T", true, "textures\\x.cgi")},
     };
     for (const auto& c : cases) {
-        const TSceneReadResult scene = Read(c.Bytes, dir.string());
+        const TSceneReadResult scene = Read(c.Bytes);
         EXPECT_EQ(scene.Status, TSceneReadStatus::Unreadable) << c.What;
         EXPECT_TRUE(scene.Objects.empty()) << c.What;
         EXPECT_FALSE(scene.Reason.empty()) << c.What;
     }
+}
+
+// A texture that cannot be used never locks the scene away: every object loads with its
+// record as stored, the unusable ones without a texture, and each name is reported once
+// with why. None of the files is read past what is needed (a pipe would wait for ever, the
+// endless link would never end).
+TEST(SceneFileRead, UnusableTexturesLeaveTheirObjectsUntextured) {
+    const std::filesystem::path base = std::filesystem::temp_directory_path() / "scenefile-tex-bad";
+    const std::filesystem::path dir = base / "scene";
+    std::filesystem::remove_all(base);
+    std::filesystem::create_directories(dir / "textures" / "Folder.cgi");
+    const auto writeCgi = [](const std::filesystem::path& path) {
+        TCGTexture texture;
+        texture.SetWidth(1);
+        texture.SetHeight(1);
+        texture.SaveToFile(path.string());
+    };
+    writeCgi(dir / "textures" / "good.cgi");
+    writeCgi(base / "secret.cgi"); // readable, but outside every root
+    const std::filesystem::path pipe = dir / "textures" / "pipe.cgi";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const int pipeFd = open(pipe.c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(pipeFd, 0);
+    {
+        std::string header(128, '\0');
+        header[1] = 0x40; // 16384, little-endian
+        header[5] = 0x40;
+        std::ofstream(dir / "textures" / "huge.cgi", std::ios::binary) << header;
+        std::filesystem::resize_file(dir / "textures" / "huge.cgi", 128 + (uintmax_t(1) << 30));
+        std::filesystem::create_symlink("/proc/self/pagemap", dir / "textures" / "endless.cgi");
+        std::ofstream(dir / "textures" / "junk.cgi", std::ios::binary)
+            << std::string(8, '\0') + "a size of 0 x 0";
+    }
+
+    const std::pair<std::string, std::string> cases[] = {
+        {"textures\\none.cgi", "no such file"},
+        {"textures\\Folder.cgi", "not a regular file"},
+        {"textures\\pipe.cgi", "not a regular file"},
+        {"textures\\huge.cgi", "larger than 1024 x 1024"},
+        {"textures\\endless.cgi", "not a texture file"},
+        {"textures\\junk.cgi", "not a texture file"},
+        {"..\\secret.cgi", "the name leads outside the texture folders"},
+        {"textures/../../secret.cgi", "the name leads outside the texture folders"},
+    };
+    std::string bytes = FileHead(int(std::size(cases)) + 2);
+    bytes += Record(1, "Good", true, "textures\\good.cgi");
+    for (const auto& [name, problem] : cases)
+        bytes += Record(1, "Bad", true, name);
+    bytes += Record(1, "Again", true, "textures\\none.cgi"); // a name already reported
+
+    const TSceneReadResult scene = Read(bytes, dir.string());
+    ASSERT_EQ(scene.Status, TSceneReadStatus::Loaded) << scene.Reason;
+    ASSERT_EQ(scene.Objects.size(), std::size(cases) + 2);
+    EXPECT_TRUE(scene.Objects[0]->Texture);
+    ASSERT_EQ(scene.UnusableTextures.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(scene.UnusableTextures[i].Name, cases[i].first);
+        EXPECT_EQ(scene.UnusableTextures[i].Problem, cases[i].second) << cases[i].first;
+        EXPECT_FALSE(scene.Objects[i + 1]->Texture) << cases[i].first;
+        EXPECT_TRUE(scene.Objects[i + 1]->Data.Textured) << cases[i].first;
+    }
+    EXPECT_EQ(Write(scene.Objects), bytes) << "a re-save writes the bytes it read";
     close(pipeFd);
-    std::filesystem::remove_all(dir);
+    std::filesystem::remove_all(base);
 }
 
 TEST(SceneFileLayout, RecordSizesByTypeId) {

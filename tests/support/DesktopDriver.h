@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace DesktopDriver {
@@ -72,9 +73,12 @@ inline bool WaitForExit(QProcess& program, int timeoutMs = 15000) {
 
 // The environment for a program under test. In sanitizer builds its leak check at exit
 // needs its libraries still loaded, as the test programs keep theirs; the preloaded
-// library comes before the sanitizer's runtime.
+// library comes before the sanitizer's runtime. Recovery copies go to a folder of the test
+// run's own, never to the user's.
 inline QProcessEnvironment ProgramEnvironment() {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    static const QTemporaryDir state;
+    env.insert("XDG_STATE_HOME", state.path());
 #ifdef TESS_KEEP_LOADED_PRELOAD
     env.insert("LD_PRELOAD", TESS_KEEP_LOADED_PRELOAD);
     const QString options = env.value("ASAN_OPTIONS");

@@ -1,6 +1,5 @@
 #include "GlTestContext.h"
 
-#include <GL/freeglut.h>
 #include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -14,7 +13,6 @@ void EnsureGlTestApplication() {
     static char* argv[] = {arg0, nullptr};
     if (QGuiApplication::instance() == nullptr) {
         new QGuiApplication(argc, argv);
-        glutInit(&argc, argv);
     }
 }
 

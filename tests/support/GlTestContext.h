@@ -32,6 +32,6 @@ private:
     std::unique_ptr<QOpenGLFramebufferObject> Fbo;
 };
 
-// Creates the QGuiApplication and runs glutInit once per test process; call from main()
+// Creates the QGuiApplication once per test process; call from main()
 // or lazily from the first GlTestContext.
 void EnsureGlTestApplication();

@@ -8,7 +8,6 @@
 #include "support/ScriptedPrompter.h"
 
 #include <functional>
-#include <GL/freeglut.h>
 #include <GL/gl.h>
 #include <memory>
 #include <QAction>
@@ -165,6 +164,33 @@ private slots:
                  QString("OpenGL: Vendor: Vendor V, Renderer: Renderer R, Version: n/a"));
     }
 
+    // Mesa's driver strings make a line wider than the box: every line is shown whole,
+    // inside the box's margins, and the box and the OK button make room below.
+    void longLinesAreShownWholeInsideTheBox() {
+        const QString version = "4.5 (Compatibility Profile) Mesa 22.3.6 - "
+                                "built from a long branch name with its commit and date";
+        Dialog->SetDriverStrings(QString("Mesa"), QString("llvmpipe (LLVM 15.0.6, 256 bits)"),
+                                 version);
+        Show();
+        auto* box = Find<QGroupBox>("GroupBox1");
+        int previousBottom = 0;
+        for (const char* name : {"lblMemory", "lblDisk", "lblResources", "lblOpenGL"}) {
+            auto* line = Find<QLabel>(name);
+            const QRect area = line->geometry();
+            const QRect needed = line->fontMetrics().boundingRect(QRect(0, 0, area.width(), 10000),
+                                                                  Qt::TextWordWrap, line->text());
+            QVERIFY2(needed.height() <= area.height() && needed.width() <= area.width(), name);
+            QVERIFY2(area.left() >= 14 && area.right() <= box->width() - 14, name);
+            QVERIFY2(area.top() > previousBottom && area.bottom() < box->height(), name);
+            previousBottom = area.bottom();
+        }
+        QVERIFY(Text("lblOpenGL").endsWith(version));
+        QVERIFY(Find<QLabel>("lblOpenGL")->height() > Find<QLabel>("lblDisk")->height());
+        auto* ok = Find("Button1");
+        QVERIFY(box->geometry().bottom() < ok->geometry().top());
+        QVERIFY(Dialog->rect().contains(ok->geometry()));
+    }
+
     void refreshesOnceASecondOnlyWhileShown() {
         Show();
         QVERIFY(Timer()->isActive());
@@ -261,7 +287,6 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    glutInit(&argc, argv);
     QApplication app(argc, argv);
     AboutDlgTest test;
     return QTest::qExec(&test, argc, argv);

@@ -13,13 +13,13 @@
 #include "support/ScriptedPrompter.h"
 
 #include <algorithm>
-#include <GL/freeglut.h>
 #include <GL/glu.h>
 #include <memory>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +37,8 @@
 #include <QTest>
 #include <QtMath>
 #include <QToolButton>
+
+#include <vector>
 
 // What real input reached the program's windows, so that a test waits for its own events
 // and no longer. It can also lose button releases, as a box that takes them would.
@@ -272,12 +274,31 @@ private slots:
         QCOMPARE(State().LastMouseX, -100); // released
     }
 
+    // Any button but the left one rotates, for as long as it is held: every move after the
+    // first turns the object as far as the one before.
+    void anotherButtonRotatesAndTheHoverPointerFollowsThePick_data() {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::newRow("right") << Qt::RightButton;
+        QTest::newRow("middle") << Qt::MiddleButton;
+    }
     void anotherButtonRotatesAndTheHoverPointerFollowsThePick() {
+        QFETCH(Qt::MouseButton, button);
         ShowForm();
         CreateCube();
         State().SnapToGrid = false;
-        Drag(Qt::RightButton, QPoint(100, 100), QPoint(-10, 0), 5);
+        QPoint at(100, 100);
+        QTest::mousePress(Viewport(), button, {}, at);
+        std::vector<float> turns;
+        for (int i = 0; i < 5; ++i) {
+            QTest::mouseMove(Viewport(), at += QPoint(-10, 0));
+            turns.push_back(Object(1).XRot());
+        }
+        QVERIFY(State().RotatingObject);
+        QTest::mouseRelease(Viewport(), button, {}, at);
         QVERIFY(Object(1).XRot() > 0); // pointer left adds to XRot
+        const float last = turns[4] - turns[3], before = turns[3] - turns[2];
+        QVERIFY2(before > 0 && qAbs(last - before) < 0.01f,
+                 qPrintable(QString("%1 then %2").arg(before).arg(last)));
         QCOMPARE(State().SelectedIndex, 1);
 
         // Moves after a redraw request are swallowed; the ones after them pick.
@@ -288,6 +309,36 @@ private slots:
         Hover(PointOf(60, -60, 0));
         QCOMPARE(State().LastPick, PickNone);
         QCOMPARE(Viewport()->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    // The groups of the Modify and Textures pages widen with their font; the page control
+    // widens with them, so that no group and no control is cut off on the right (run at
+    // device pixel ratios 1 and 2). How far down they reach depends on the window's height.
+    void everyGroupFitsInsideThePageControl() {
+        ShowForm();
+        auto* pages = Find<QTabWidget>("PageControl1");
+        const auto across = [](const QRect& r) { return std::pair{r.left(), r.right()}; };
+        const auto inside = [&](const QRect& inner, const QRect& outer) {
+            return inner.left() >= outer.left() && inner.right() <= outer.right();
+        };
+        for (int tab : {1, 3}) {
+            pages->setCurrentIndex(tab);
+            QWidget* page = pages->currentWidget();
+            QTRY_VERIFY(page->isVisible());
+            const QRect shown(page->mapTo(pages, QPoint(0, 0)), page->size());
+            QVERIFY2(inside(shown, pages->rect()), qPrintable(page->objectName()));
+            for (auto* group : page->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly)) {
+                const QString name = group->objectName();
+                QVERIFY2(inside(group->geometry(), page->rect()),
+                         qPrintable(name + QString(" spans %1..%2 of %3")
+                                               .arg(across(group->geometry()).first)
+                                               .arg(across(group->geometry()).second)
+                                               .arg(page->width())));
+                for (auto* control : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                    QVERIFY2(inside(control->geometry(), group->rect()),
+                             qPrintable(name + " " + control->objectName()));
+            }
+        }
     }
 
     void aQuickSecondPressGrabsLikeAnyPress() {
@@ -558,7 +609,6 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    glutInit(&argc, argv);
     QApplication app(argc, argv);
     EditingFormTest test;
     return QTest::qExec(&test, argc, argv);

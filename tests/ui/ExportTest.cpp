@@ -1,16 +1,17 @@
 // File > Export > Bitmap on the real main window under a scripted prompter: the strip's
 // file, size and content, the state put back afterwards, and an export that stops early.
 #include "app/MainForm.h"
+#include "offscreen/OffscreenProgram.h"
 #include "scene/BaseObject.h"
 #include "support/ScriptedPrompter.h"
 
-#include <GL/freeglut.h>
 #include <memory>
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QOpenGLWidget>
 #include <QProcess>
@@ -18,6 +19,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
+#include <unistd.h>
 
 class ExportTest : public QObject {
     Q_OBJECT
@@ -28,7 +31,7 @@ private:
     std::unique_ptr<TMainForm> Form;
 
     TEditorState& State() { return Form->State(); }
-    QString Path(const char* name) { return Folder.filePath(name); }
+    QString Path(const QString& name) { return Folder.filePath(name); }
     void Export() { Form->findChild<QAction*>("Bitmap1")->trigger(); }
     // Exports an untitled scene, answering the save dialog with name.
     QImage ExportAs(const char* scene, const char* strip) {
@@ -166,6 +169,34 @@ private slots:
         QCOMPARE(values, twelveSteps);
     }
 
+    // Grabbed from the screen, not from the widget: at each step, the screen shows the
+    // window as the widget drew it one step earlier, label and bar.
+    void theProgressWindowIsOnScreenWhileTheExportRuns() {
+        auto* form = Form->findChild<QWidget*>("ProgressForm");
+        auto* bar = Form->findChild<QProgressBar*>("ProgressBar1");
+        if (form->devicePixelRatioF() != 1)
+            QSKIP("the screen's pixels are the widget's only at a device pixel ratio of 1");
+        CreateCube();
+        QImage drawn; // the widget as painted at the previous step
+        int compared = 0;
+        connect(bar, &QProgressBar::valueChanged, this, [&](int value) {
+            const QPoint at = form->mapToGlobal(QPoint(0, 0));
+            const QImage screen = form->screen()
+                                      ->grabWindow(0, at.x(), at.y(), form->width(), form->height())
+                                      .toImage()
+                                      .convertToFormat(QImage::Format_RGB32);
+            if (!drawn.isNull()) {
+                QVERIFY2(screen == drawn, qPrintable(QString("at %1").arg(value)));
+                ++compared;
+            }
+            drawn = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        });
+        ExportAs("shown.cgs", "shown.bmp");
+        QCOMPARE(compared, 12);
+        // What was compared shows the label and a part of the bar filled.
+        QVERIFY(drawn != QImage(drawn.size(), drawn.format()));
+    }
+
     void aViewNarrowerThanAPixelStopsWithAMessage() {
         Form->resize(200, 400); // narrower than the side panel
         QTRY_COMPARE(Form->findChild<QWidget*>("Viewport")->width(), 0);
@@ -178,17 +209,100 @@ private slots:
         QCOMPARE(State().SceneRotation, 270);
     }
 
+    // A scene just opened in a window whose viewport is 512 x 512 device pixels, in any render
+    // mode, exports the very bytes that tessarine --export writes for it with no display.
+    void theStripIsTheDisplayFreeExportByteForByte() {
+        auto* viewport = Form->findChild<QWidget*>("Viewport");
+        const qreal dpr = viewport->devicePixelRatioF();
+        const QSize wanted(qRound(512 / dpr), qRound(512 / dpr));
+        Form->resize(Form->size() + wanted - viewport->size());
+        QTRY_COMPARE(viewport->size(), wanted);
+        const struct {
+            const char* Name;
+            std::vector<int> Types, Textured;
+            int RenderMode;
+        } scenes[] = {
+            {"every.cgs", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, {1, 2, 11, 12}, RenderShaded},
+            {"teapot.cgs", {12}, {12}, RenderWireframe},
+            {"pyramid.cgs", {9}, {}, RenderLitWireframe},
+            {"empty.cgs", {}, {}, RenderTextured},
+        };
+        QStringList names;
+        std::vector<QByteArray> windowed;
+        for (const auto& scene : scenes) {
+            QVERIFY(WriteScene(Path(scene.Name), scene.Types, scene.Textured));
+            State().StartDirectory = QFile::encodeName(Folder.path()).toStdString();
+            QVERIFY(Form->OpenSceneFile(Path(scene.Name)));
+            State().RenderMode = scene.RenderMode;
+            Export();
+            const QString strip = QString(scene.Name).replace(".cgs", ".bmp");
+            windowed.push_back(ReadBytes(Path(strip)));
+            QVERIFY(QFile::remove(Path(strip)));
+            names << scene.Name;
+        }
+        QVERIFY(Prompter->Messages.empty());
+        const TProgramRun run = RunTessarine(QStringList{"--export"} + names, Folder.path());
+        QCOMPARE(run.Status, 0);
+        for (size_t i = 0; i < windowed.size(); ++i) {
+            const QString strip = names[qsizetype(i)].replace(".cgs", ".bmp");
+            QVERIFY2(windowed[i].size() > 54, qPrintable(strip));
+            QVERIFY2(ReadBytes(Path(strip)) == windowed[i], qPrintable(strip));
+        }
+    }
+
     void aStripThatCannotBeWrittenIsReportedOnce() {
         QVERIFY(QDir(Folder.path()).mkdir("blocked.bmp")); // a folder where the strip goes
         ExportAs("blocked.cgs", "blocked.bmp");
         QCOMPARE(Prompter->Messages.size(), size_t(1));
-        QVERIFY(Prompter->Messages[0].Text.startsWith("Can't save to file "));
+        QCOMPARE(Prompter->Messages[0].Text,
+                 "Can't save to file " + Path("blocked.bmp") + "\nIs a directory");
         QVERIFY(!Form->findChild<QWidget*>("ProgressForm")->isVisible());
+    }
+
+    // The strip is written as every file the user already has: a linked strip keeps its
+    // link, an existing one its mode, owner and group, and a read-only one is not replaced.
+    void anExistingStripKeepsItsLinkModeAndOwnerOrIsRefusedWhenReadOnly() {
+        const bool root = geteuid() == 0;
+        if (!root && qEnvironmentVariableIsSet("CI"))
+            QFAIL("giving the strip another owner needs root");
+        QVERIFY(QDir(Folder.path()).mkdir("strips"));
+        const QByteArray target = QFile::encodeName(Path("strips/kept.bmp"));
+        QFile::link(Path("strips/kept.bmp"), Path("kept.bmp"));
+        QFile old(Path("strips/kept.bmp"));
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+        old.close();
+        QCOMPARE(chmod(target.constData(), 0640), 0);
+        if (root)
+            QCOMPARE(chown(target.constData(), 65534, 100), 0);
+
+        QCOMPARE(ExportAs("kept.cgs", "kept.bmp").size(), QSize(512, 128));
+        QVERIFY(QFileInfo(Path("kept.bmp")).isSymLink());
+        struct stat info;
+        QCOMPARE(stat(target.constData(), &info), 0);
+        QCOMPARE(info.st_mode & 07777, mode_t(0640));
+        if (root) {
+            QCOMPARE(info.st_uid, uid_t(65534));
+            QCOMPARE(info.st_gid, gid_t(100));
+        }
+        QVERIFY(Prompter->Messages.empty());
+
+        QFile readOnly(Path("ro.bmp"));
+        QVERIFY(readOnly.open(QIODevice::WriteOnly) && readOnly.write("old") == 3);
+        readOnly.close();
+        QCOMPARE(chmod(QFile::encodeName(Path("ro.bmp")).constData(), 0444), 0);
+        State().SceneFileName.clear(); // asks for the scene's name again
+        ExportAs("ro.cgs", "ro.bmp");
+        QCOMPARE(Prompter->Messages.size(), size_t(1));
+        QCOMPARE(Prompter->Messages[0].Text,
+                 "Can't save to file " + Path("ro.bmp") + "\nPermission denied");
+        QVERIFY(readOnly.open(QIODevice::ReadOnly));
+        QCOMPARE(readOnly.readAll(), QByteArray("old"));
+        QCOMPARE(stat(QFile::encodeName(Path("ro.bmp")).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 07777, mode_t(0444));
     }
 };
 
 int main(int argc, char** argv) {
-    glutInit(&argc, argv);
     QApplication app(argc, argv);
     ExportTest test;
     return QTest::qExec(&test, argc, argv);

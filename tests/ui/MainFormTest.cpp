@@ -9,7 +9,6 @@
 #include "support/ScriptedPrompter.h"
 
 #include <functional>
-#include <GL/freeglut.h>
 #include <memory>
 #include <QAction>
 #include <QApplication>
@@ -592,7 +591,6 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    glutInit(&argc, argv);
     QApplication app(argc, argv);
     MainFormTest test;
     return QTest::qExec(&test, argc, argv);

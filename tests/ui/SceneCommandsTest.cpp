@@ -10,7 +10,6 @@
 #include "support/FindControl.h"
 #include "support/ScriptedPrompter.h"
 
-#include <GL/freeglut.h>
 #include <memory>
 #include <QAction>
 #include <QApplication>
@@ -155,7 +154,7 @@ private slots:
         Create(TypeCube);
         const QString path = Path("missing/house.cgs");
         SaveAs(path);
-        QCOMPARE(LastMessage(), "Cannot create file " + path);
+        QCOMPARE(LastMessage(), "Cannot create file " + path + "\nNo such file or directory");
         QVERIFY(State().Modified);
         QCOMPARE(Form->windowTitle(), QString("Tessarine - <noname.cgs>"));
     }
@@ -613,7 +612,6 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    glutInit(&argc, argv);
     QApplication app(argc, argv);
     SceneCommandsTest test;
     return QTest::qExec(&test, argc, argv);

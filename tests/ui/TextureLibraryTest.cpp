@@ -9,7 +9,7 @@
 #include "support/FindControl.h"
 #include "support/ScriptedPrompter.h"
 
-#include <GL/freeglut.h>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -234,6 +234,35 @@ private slots:
         QVERIFY(Prompter->Messages.empty());
     }
 
+    // A scene saved into a folder of its own: that folder's textures are watched from then
+    // on, so a texture it names that was missing turns up on its object and in the browser;
+    // New stops watching the folder.
+    void theScenesOwnFolderIsWatchedUntilNew() {
+        Open({"Wood"});
+        Start();
+        QTemporaryDir project;
+        QVERIFY(QDir(project.path()).mkpath("textures/Mine"));
+        Find<QPushButton>("btnCube")->click();
+        State().Objects[1]->Data.Textured = true;
+        State().Objects[1]->Data.TextureName = "textures\\Mine\\wall.cgi";
+        Prompter->SaveAnswers = {project.filePath("wall.cgs")};
+        Form->findChild<QAction*>("SaveAs1")->trigger();
+        const QString mine = project.filePath("textures/Mine");
+        QVERIFY(Find<TTextureWatcher>("TextureWatcher")->Watched().contains(mine));
+
+        QSignalSpy settled(Find<TTextureWatcher>("TextureWatcher"), &TTextureWatcher::Settled);
+        WriteCgi(mine + "/wall.cgi", 0xFF123456u, false);
+        QVERIFY(settled.wait(10000));
+        QVERIFY(State().Objects[1]->Texture);
+        QCOMPARE(State().Objects[1]->Texture->GetPixel(0, 0), 0xFF123456u);
+        QCOMPARE(Tabs()->TabTexts(), QStringList({"Mine", "Wood"}));
+
+        Prompter->MessageAnswers = {MessageYes}; // start a new scene
+        Form->findChild<QAction*>("New1")->trigger();
+        QCOMPARE(Tabs()->TabTexts(), QStringList({"Wood"}));
+        QVERIFY(!Find<TTextureWatcher>("TextureWatcher")->Watched().contains(mine));
+    }
+
     // The starter library's five categories show whole at once; forty are each reachable
     // from the keyboard and whole once current, the grid keeping most of the page.
     void everyCategoryTabShowsWhole() {
@@ -274,7 +303,6 @@ private:
 };
 
 int main(int argc, char** argv) {
-    glutInit(&argc, argv);
     QApplication app(argc, argv);
     TextureLibraryTest test;
     return QTest::qExec(&test, argc, argv);

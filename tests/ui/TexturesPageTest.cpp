@@ -7,7 +7,6 @@
 #include "support/FindControl.h"
 #include "support/ScriptedPrompter.h"
 
-#include <GL/freeglut.h>
 #include <memory>
 #include <QAction>
 #include <QApplication>
@@ -122,6 +121,26 @@ private slots:
         QVERIFY(Prompter->Messages[0].Text.contains("broken.cgi"));
     }
 
+    // A folder's name is shown as written: the tab's text is the folder's own name (the
+    // tab paints it without taking '&' as a shortcut mark, and grabs no Alt shortcut), and
+    // a pick stores the folder's own name.
+    void aCategoryWithAnAmpersandShowsAndPicksAsWritten() {
+        const QString rock = Root.path() + "/textures/Rock&Roll";
+        QVERIFY(QDir().mkpath(rock));
+        WriteCgi(rock + "/amp.cgi", 64, 64, 0xFF00FF00);
+        Form.reset();
+        Form = std::make_unique<TMainForm>(*Prompter);
+        const QString caption = Tabs()->TabText(1); // brick, Rock&Roll, Stone, ...
+        const QKeySequence shortcut = Tabs()->Tab(1)->shortcut();
+        Show("Rock&Roll");
+        QTest::mouseClick(Grid(), Qt::LeftButton, {}, Cell(0));
+        const std::string picked = Form->SelectedTexture();
+        QDir(rock).removeRecursively();
+        QCOMPARE(caption, QString("Rock&Roll"));
+        QVERIFY(shortcut.isEmpty());
+        QCOMPARE(picked, std::string("textures\\Rock&Roll\\amp.cgi"));
+    }
+
     void hoverShowsAFileAndABadOneOnlyOnce() {
         ShowWood();
         HoverAt(QPoint(85, 90)); // second row, second column
@@ -226,6 +245,44 @@ private slots:
         QCOMPARE(reopened.Texture->GetPixel(3, 3), 0xFF2040C0u);
     }
 
+    // A scene kept in another folder with its own textures: opened, it finds them and the
+    // browser lists that folder's categories too; one missing texture does not stop the
+    // load, one box names it, its object takes a texture by Assign; New forgets the folder.
+    void aSceneElsewhereBringsItsOwnTexturesAndOneMissingDoesNotStopIt() {
+        QTemporaryDir project;
+        QVERIFY(QDir(project.path()).mkpath("textures/Mine"));
+        WriteCgi(project.filePath("textures/Mine/wall.cgi"), 64, 64, 0xFF123456);
+        Find<QPushButton>("btnCube")->click();
+        Find<QPushButton>("btnCube")->click();
+        State().Objects[1]->Data.Textured = State().Objects[2]->Data.Textured = true;
+        State().Objects[1]->Data.TextureName = "textures\\Mine\\wall.cgi";
+        State().Objects[2]->Data.TextureName = "textures\\Gone\\oak.cgi";
+        Prompter->SaveAnswers = {project.filePath("wall.cgs")};
+        Form->findChild<QAction*>("SaveAs1")->trigger();
+        QVERIFY(Tabs()->Count() == 5 && Tabs()->TabText(1) == "Mine");
+
+        Prompter->MessageAnswers = {MessageYes};
+        Form->findChild<QAction*>("New1")->trigger();
+        QCOMPARE(Tabs()->Count(), 4);
+        Prompter->Messages.clear();
+        Prompter->OpenAnswers = {project.filePath("wall.cgs")};
+        Form->findChild<QAction*>("Open1")->trigger();
+        QCOMPARE(State().ObjectCount, 2);
+        QCOMPARE(Form->windowTitle(), QString("Tessarine - <wall.cgs>"));
+        QCOMPARE(State().Objects[1]->Texture->GetPixel(3, 3), 0xFF123456u);
+        QVERIFY(!State().Objects[2]->Texture);
+        QCOMPARE(Prompter->Messages.size(), size_t(1));
+        QVERIFY2(Prompter->Messages[0].Text.endsWith("textures\\Gone\\oak.cgi: no such file"),
+                 qPrintable(Prompter->Messages[0].Text));
+        QCOMPARE(Tabs()->TabText(1), QString("Mine"));
+
+        State().SelectedIndex = 2;
+        Show("Wood");
+        QTest::mouseClick(Grid(), Qt::LeftButton, {}, Cell(2));
+        Find<QPushButton>("btnAssign")->click();
+        QCOMPARE(State().Objects[2]->Texture->GetPixel(3, 3), 0xFF2040C0u);
+    }
+
     void assignAllTexturesEveryObjectAndKeepsTheSelection() {
         ShowWood();
         for (int i = 0; i < 3; ++i)
@@ -242,7 +299,6 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    glutInit(&argc, argv);
     QApplication app(argc, argv);
     TexturesPageTest test;
     return QTest::qExec(&test, argc, argv);

@@ -1,0 +1,19 @@
+// SIGTERM, SIGHUP and SIGINT turned into a call on the window's thread: the handler only
+// writes the signal's number to a pipe, which a socket notifier reads.
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+class QSocketNotifier;
+
+class TStopSignals : public QObject {
+public:
+    // From here on the three signals call onSignal(number) on this thread.
+    TStopSignals(std::function<void(int)> onSignal, QObject* parent);
+
+private:
+    QSocketNotifier* Notifier = nullptr;
+    std::function<void(int)> OnSignal;
+};

@@ -1,0 +1,114 @@
+// A file manager's thumbnail of the 99-object scene, every object textured, beside the
+// windowed program's start-up to the first frame of the same scene: both are whole
+// processes. The window is this program run again as a child, which makes the main window
+// as tessarine does (the beta box answered at once), opens the scene and ends at the first
+// frame that shows it.
+#include "app/MainForm.h"
+#include "editing/CreateObject.h"
+#include "editing/SceneFiles.h"
+#include "scene/BaseObject.h"
+#include "support/ScriptedPrompter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QOpenGLWidget>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cstring>
+
+namespace {
+const char* const WindowOption = "--window-first-frame";
+
+QTemporaryDir& Folder() {
+    static QTemporaryDir folder;
+    return folder;
+}
+
+// The scene in the benchmarks' folder, written once: 99 objects cycling through the twelve
+// classes, spread over the ground, each wearing the starter library's oak.
+QString ScenePath() {
+    const QString path = Folder().filePath("bench.cgs");
+    if (QFile::exists(path))
+        return path;
+    TEditorState state;
+    ResetScene(state);
+    for (int i = 0; i < MaxObjects; ++i) {
+        CreateObject(state, i % 12 + 1);
+        TBaseObject& object = *state.Objects[size_t(state.ObjectCount)];
+        object.SetXPos(float(i % 10) * 20 - 90);
+        object.SetYPos(float(i / 10) * 20 - 90);
+        object.Data.Textured = true;
+        object.Data.TextureName = "textures\\Wood\\oak.cgi";
+    }
+    SaveSceneToFile(state, QFile::encodeName(path).toStdString());
+    return path;
+}
+
+// Runs program to its end in the source folder (where textures/ is); false on failure.
+bool RunProcess(const QString& program, const QStringList& arguments, bool display) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!display) {
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+    }
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(TESS_SOURCE_DIR);
+    process.start(program, arguments);
+    return process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+}
+
+void BM_Thumbnail(benchmark::State& bench) {
+    const QString scene = ScenePath(), out = Folder().filePath("bench.png");
+    for (auto _ : bench)
+        if (!RunProcess(TESSARINE_BIN, {"--thumbnail", "256", scene, out}, false))
+            bench.SkipWithError("the thumbnail was not written");
+}
+
+void BM_WindowFirstFrame(benchmark::State& bench) {
+    const QString scene = ScenePath();
+    for (auto _ : bench)
+        if (!RunProcess(QCoreApplication::applicationFilePath(), {WindowOption, scene}, true))
+            bench.SkipWithError("the window did not show the scene");
+}
+
+BENCHMARK(BM_Thumbnail)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3)
+    ->Repetitions(3);
+BENCHMARK(BM_WindowFirstFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3)
+    ->Repetitions(3);
+
+// The child: the main window with scene, ended at its first frame with all objects.
+int WindowFirstFrame(int argc, char** argv) {
+    QApplication app(argc, argv);
+    TScriptedPrompter prompter;
+    TMainForm form(prompter);
+    form.State().StartDirectory = TESS_SOURCE_DIR;
+    form.SetStartFile(QString::fromLocal8Bit(argv[2]));
+    auto* viewport = form.findChild<QOpenGLWidget*>("Viewport");
+    QObject::connect(viewport, &QOpenGLWidget::frameSwapped, &app, [&form] {
+        if (form.State().ObjectCount == MaxObjects)
+            QCoreApplication::quit();
+    });
+    form.show();
+    return app.exec();
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], WindowOption) == 0)
+        return WindowFirstFrame(argc, argv);
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

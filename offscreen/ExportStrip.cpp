@@ -1,0 +1,38 @@
+// The display-free bitmap export: the window's four frames at 512 x 512, the same strip.
+#include "offscreen/ExportStrip.h"
+
+#include "cg/GlName.h"
+#include "cg/SafeFile.h"
+#include "editing/ExportRules.h"
+#include "offscreen/EglContext.h"
+#include "offscreen/OffscreenScene.h"
+#include "render/ExportFrame.h"
+
+#include <QBuffer>
+
+std::optional<std::string> ExportStrip(TEglContext& gl, const std::string& scenePath,
+                                       const std::string& textureStart, std::string& message) {
+    const TCurrentGlContext current(gl.Id());
+    const std::optional<std::string> stripName = ExportFileName(scenePath);
+    std::unique_ptr<TEditorState> state = LoadOffscreenScene(scenePath, textureStart, message);
+    if (!state || !stripName)
+        return std::nullopt;
+    if (!gl.BindFramebuffer(OffscreenFrameSize, OffscreenFrameSize)) {
+        message = "No framebuffer to draw " + scenePath + " into";
+        return std::nullopt;
+    }
+    const QImage strip = RenderExportStrip(*state, OffscreenFrameSize, OffscreenFrameSize, [] {});
+    state.reset();
+    DeleteReleasedGlNames();
+
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!strip.save(&buffer, "BMP") ||
+        ReplaceFile(*stripName, std::string_view(bytes.constData(), size_t(bytes.size())),
+                    TFlush::ToDisk) != TReplaceResult::Replaced) {
+        message = "Can't save to file " + *stripName;
+        return std::nullopt;
+    }
+    return stripName;
+}

@@ -1,0 +1,50 @@
+// The display-free commands and their messages.
+#include "offscreen/OffscreenCommands.h"
+
+#include "offscreen/EglContext.h"
+#include "offscreen/ExportStrip.h"
+#include "offscreen/Thumbnail.h"
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+std::unique_ptr<TEglContext> MakeContext() {
+    std::string error;
+    std::unique_ptr<TEglContext> gl = TEglContext::Create(error);
+    if (!gl)
+        std::fprintf(stderr, "tessarine: cannot draw without a display: %s\n", error.c_str());
+    return gl;
+}
+} // namespace
+
+int ExportScenes(const std::vector<std::string>& scenes, const std::string& textureStart) {
+    const std::unique_ptr<TEglContext> gl = MakeContext();
+    if (!gl)
+        return 1;
+    int status = 0;
+    for (const std::string& scene : scenes) {
+        std::string message;
+        if (const auto strip = ExportStrip(*gl, scene, textureStart, message)) {
+            std::printf("%s\n", strip->c_str());
+            std::fflush(stdout);
+        } else {
+            std::fprintf(stderr, "tessarine: %s: %s\n", scene.c_str(), message.c_str());
+            status = 1;
+        }
+    }
+    return status;
+}
+
+int MakeThumbnail(int size, const std::string& input, const std::string& output,
+                  const std::string& textureStart) {
+    const std::unique_ptr<TEglContext> gl = MakeContext();
+    if (!gl)
+        return 1;
+    std::string message;
+    if (!WriteThumbnail(*gl, size, input, output, textureStart, message)) {
+        std::fprintf(stderr, "tessarine: %s: %s\n", input.c_str(), message.c_str());
+        return 1;
+    }
+    return 0;
+}

@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QSet>
 #include <QStringList>
 
 #include <memory>
@@ -24,8 +25,12 @@ class QLineEdit;
 class QSpinBox;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QScrollArea;
 class TTabControl;
 class TTexView;
+class TTextureWatcher;
+class TThumbnailLoader;
+struct TThumbnail;
 class QTabBar;
 class QTabWidget;
 class QToolBar;
@@ -150,8 +155,13 @@ public:
 
     // The Textures page: the category tabs, the thumbnail grid and assigning.
     void ScanTextureCategories();
-    void LoadTexturePage(const QString& category);
-    // The category folder whose tab is at index tab (its caption doubles each '&').
+    // refresh: the same category read again after a change on disk.
+    void LoadTexturePage(const QString& category, bool refresh = false);
+    // Whether every thumbnail of the page on show has arrived.
+    bool TexturePageLoaded() const;
+    // Follows the texture folders and files as other programs changed them.
+    void RefreshTextures();
+    // The category folder whose tab is at index tab: the tab's text, exactly.
     QString TabCategory(int tab) const;
     void TexTabCtlChange(int tab);
     void TexViewMouseMove(int index);
@@ -193,6 +203,10 @@ private:
     QAbstractButton* ToolButton(const char* name) const;
     void ConnectEditing();
     void ConnectTextures();
+    void ThumbnailArrived(int index, const TThumbnail& thumbnail);
+    void TexturePageRead();
+    std::pair<int, int> VisibleThumbnails() const;
+    void WatchTextures();
     void ConnectSceneCommands();
     // Buttons, edit commands and the Modify page after the selection or the object changed.
     void RefreshSelection();
@@ -239,12 +253,20 @@ private:
     // The Textures page's controls and the category on show.
     TTabControl* TexTabCtl = nullptr;
     TTexView* TexView = nullptr;
+    QScrollArea* ScrollBox1 = nullptr;
+    TThumbnailLoader* ThumbnailLoader = nullptr;
+    TTextureWatcher* TextureWatcher = nullptr;
     QLineEdit* edtFileName = nullptr;
     QLineEdit* edtTexSize = nullptr;
     QLabel* imgCurrent = nullptr;
     QLabel* imgSelected = nullptr;
     QStringList TextureFiles;
     std::vector<QImage> Thumbnails;
-    std::vector<QSize> TextureSizes;
+    std::vector<QSize> TextureSizes;        // empty until the thumbnail arrived
+    std::vector<std::string> TexturePaths;  // the file each entry is read from
+    std::vector<std::string> TextureErrors; // why a file could not be read
+    QSet<QString> ReportedErrors;           // files of this category already reported
+    int HoveredThumbnail = -1;              // shown, or waiting for its thumbnail
+    int PickedThumbnail = -1;
     std::string SelectedTextureName; // textures\Categoryile.cgi, empty until a pick
 };

@@ -191,6 +191,7 @@ void TMainForm::ShowLoadResult(const TLoadResult& result) {
     RebuildSceneTree();
     SelectTreeNode();
     FormResize();
+    WatchTextures(); // the files of the scene's textures
     if (result.TextureNotice)
         UserPrompter.Message("Tessarine",
                              QFile::decodeName(QByteArray::fromStdString(*result.TextureNotice)),

@@ -6,6 +6,7 @@ import sys
 
 def main(path, objects=99):
     runs = json.load(open(path))["benchmarks"]
+    per_object = {}
     print(f"{'case':<22}{'textured':>10}{'us per scene':>14}{'us per object':>15}")
     for run in runs:
         repeated = run.get("repetitions", 1) > 1
@@ -18,6 +19,14 @@ def main(path, objects=99):
         t = run["real_time"] * scale
         textured = "yes" if arg.split("/")[0] == "1" else "no"
         print(f"{name:<22}{textured:>10}{t:>14.1f}{t / objects:>15.2f}")
+        per_object[name, textured] = t / objects
+    # Opening a textured scene: the textured cost beyond the untextured one, per object
+    # (it includes reading the one texture file, where the run reads it at all).
+    for name in ("BM_ReadStream", "BM_LoadFile"):
+        if (name, "yes") in per_object and (name, "no") in per_object:
+            extra = per_object[name, "yes"] - per_object[name, "no"]
+            ok = "yes" if extra <= 2 else "no"
+            print(f"{name}: textured costs {extra:.2f} us an object more (goal <= 2): {ok}")
 
 
 if __name__ == "__main__":

@@ -5,6 +5,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPaintEvent>
 
 TTexView::TTexView(QWidget* parent) : QWidget(parent) {
     setObjectName("TexView");
@@ -20,6 +21,23 @@ void TTexView::SetPage(const QStringList& files, const std::vector<QImage>& thum
     Thumbnails = thumbnails;
     FitHeight();
     update();
+}
+
+void TTexView::SetThumbnail(int index, const QImage& thumbnail) {
+    if (index < 0 || index >= int(Files.size()))
+        return;
+    Thumbnails.resize(size_t(Files.size()));
+    Thumbnails[size_t(index)] = thumbnail;
+    const int columns = ThumbColumns();
+    update((index % columns) * ThumbCellWidth, (index / columns) * ThumbCellHeight, ThumbCellWidth,
+           ThumbCellHeight);
+}
+
+std::pair<int, int> TTexView::CellsIn(const QRect& rect) const {
+    const int columns = ThumbColumns();
+    const int firstRow = std::max(0, rect.top() / ThumbCellHeight);
+    const int lastRow = std::max(firstRow, rect.bottom() / ThumbCellHeight);
+    return {firstRow * columns, (lastRow + 1) * columns - 1};
 }
 
 int TTexView::ThumbColumns() const {
@@ -49,13 +67,15 @@ void TTexView::resizeEvent(QResizeEvent* event) {
     FitHeight(); // the column count follows the width
 }
 
-void TTexView::paintEvent(QPaintEvent*) {
+void TTexView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setPen(Qt::white);
     const QFontMetrics metrics(font());
     const auto width = [&metrics](const QString& s) { return metrics.horizontalAdvance(s); };
     const int columns = ThumbColumns();
-    for (int i = 0; i < int(Files.size()); ++i) {
+    // Only the rows in the region: a category may hold thousands of files.
+    const auto [first, last] = CellsIn(event->rect() & visibleRegion().boundingRect());
+    for (int i = first; i <= std::min(last, int(Files.size()) - 1); ++i) {
         const int x = (i % columns) * ThumbCellWidth, y = (i / columns) * ThumbCellHeight;
         if (i < int(Thumbnails.size()) && !Thumbnails[i].isNull())
             painter.drawImage(QPoint(x + 8, y + 2), Thumbnails[i]);

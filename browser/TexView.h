@@ -15,6 +15,10 @@ public:
 
     // Shows a page: file names and their thumbnails (a null one stays empty).
     void SetPage(const QStringList& files, const std::vector<QImage>& thumbnails);
+    // One thumbnail that arrived; only its cell is drawn again.
+    void SetThumbnail(int index, const QImage& thumbnail);
+    // The first and last index of the cells that rect (in the grid's coordinates) touches.
+    std::pair<int, int> CellsIn(const QRect& rect) const;
     int ThumbColumns() const;
     // Keeps the grid as wide as viewport (the scroll box's client area) whenever that
     // changes; the height follows from the thumbnails.

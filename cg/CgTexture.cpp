@@ -21,6 +21,8 @@ constexpr int HeaderSize = 128;
 // would only cost memory: every textured object holds its own copy.
 constexpr int32_t MaxFileSide = 1024;
 
+int UploadCount = 0;
+
 enum : uint8_t { FlagWrapS = 1, FlagWrapT = 2, FlagMinLinear = 4, FlagMagLinear = 8 };
 
 // The smallest power of two at least n; anything up to 1 gives 1.
@@ -121,6 +123,12 @@ uint8_t* TCGImage::PixelPtr(int32_t x, int32_t y) {
     return Data() + (ptrdiff_t(x) + ptrdiff_t(y) * FWidth) * PixelSize;
 }
 
+void TCGImage::AdoptPixels(int32_t width, int32_t height, std::vector<uint8_t>&& pixels) {
+    AdoptStore(std::move(pixels), width * height);
+    FWidth = width;
+    FHeight = height;
+}
+
 const uint8_t* TCGImage::PixelPtr(int32_t x, int32_t y) const {
     return Data() + (ptrdiff_t(x) + ptrdiff_t(y) * FWidth) * PixelSize;
 }
@@ -207,6 +215,7 @@ void TCGTexture::Enable() {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, FMinLinear ? GL_LINEAR : GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, FMagLinear ? GL_LINEAR : GL_NEAREST);
         glTexImage2D(GL_TEXTURE_2D, 0, 4, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, Data());
+        ++UploadCount;
         FStale = name == 0; // without a context nothing was kept
     }
     glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GLfloat(GL_MODULATE));
@@ -236,13 +245,13 @@ void TCGTexture::LoadFromFile(const std::string& path) {
     for (int32_t y = 0; y < height; ++y)
         ReadExactly(file, store.data() + y * storeWidth * PixelSize, size_t(rowBytes), path);
 
-    SetWidth(width);
-    SetHeight(height);
+    // The rows read become the store: a large picture is never held twice.
+    AdoptPixels(int32_t(storeWidth), int32_t(RoundUpToPowerOfTwo(height)), std::move(store));
+    FStale = true;
     SetWrapS(flags & FlagWrapS);
     SetWrapT(flags & FlagWrapT);
     SetMinLinear(flags & FlagMinLinear);
     SetMagLinear(flags & FlagMagLinear);
-    std::memcpy(Data(), store.data(), store.size());
 }
 
 std::string TCGTexture::FileBytes() const {
@@ -268,6 +277,10 @@ void TCGTexture::SaveToFile(const std::string& path) const {
     const bool closed = std::fclose(file.release()) == 0;
     if (!written || !closed)
         throw ECGInOutError("Cannot write file " + path);
+}
+
+int TextureUploads() {
+    return UploadCount;
 }
 
 void DisableTexturing() {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // A pixel is four bytes R, G, B, A in memory: R in the low byte of the 32-bit value.
 uint32_t ColorIntToPixel(int32_t color, uint8_t alpha);
@@ -34,6 +35,10 @@ public:
     QImage ToBitmap() const;
     // Sizes the image from the bitmap and copies it in, flipped, every pixel opaque.
     void FromBitmap(const QImage& bitmap);
+
+protected:
+    // Takes pixels (width x height, rows from the bottom up) as the picture, without a copy.
+    void AdoptPixels(int32_t width, int32_t height, std::vector<uint8_t>&& pixels);
 
 private:
     int32_t FWidth = 0;
@@ -81,6 +86,10 @@ private:
     TGlName FName{TGlNameKind::Texture};
     bool FStale = true;
 };
+
+// Pictures handed to GL by Enable since the program started (a cache that uploads again
+// every frame shows here).
+int TextureUploads();
 
 // glDisable(GL_TEXTURE_2D): ends the bracket that TCGTexture::Enable opens.
 void DisableTexturing();

@@ -33,3 +33,8 @@ void TDArray::SetItem(int32_t index, const void* buffer) {
         SetCount(index + 1);
     std::memcpy(FData.data() + size_t(index) * size_t(FElementSize), buffer, size_t(FElementSize));
 }
+
+void TDArray::AdoptStore(std::vector<uint8_t>&& bytes, int32_t count) {
+    FData = std::move(bytes);
+    FCount = count;
+}

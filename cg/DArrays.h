@@ -33,6 +33,8 @@ public:
 protected:
     // Subclasses set their element size in their constructor; the array is then empty.
     explicit TDArray(int32_t elementSize);
+    // Takes bytes (count elements) as the store, without a copy.
+    void AdoptStore(std::vector<uint8_t>&& bytes, int32_t count);
 
 private:
     std::vector<uint8_t> FData; // may hold spare capacity beyond Count elements

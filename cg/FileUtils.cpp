@@ -2,9 +2,14 @@
 #include "cg/FileUtils.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
+
+#include <dirent.h>
+#include <sys/stat.h>
 
 namespace {
 QDir::Filters FiltersFor(int attributes) {
@@ -21,6 +26,35 @@ QDir::Filters FiltersFor(int attributes) {
 // "*.*" means every name, also one without a dot.
 QString NameFilter(const QString& pattern) {
     return pattern == "*.*" ? QString("*") : pattern;
+}
+
+// The regular files of folder (links to them included) whose names match pattern without
+// regard to case; names beginning with '.' only with hidden. Read from the listing, which
+// gives each entry's kind: only links and entries of unknown kind are looked at, where
+// QDir would look at every file (a texture category may hold thousands).
+QStringList ListRegularFiles(const QString& folder, const QString& pattern, bool hidden) {
+    const QRegularExpression match(QRegularExpression::wildcardToRegularExpression(pattern),
+                                   QRegularExpression::CaseInsensitiveOption);
+    const QByteArray base = QFile::encodeName(folder.endsWith('/') ? folder : folder + '/');
+    QStringList names;
+    DIR* dir = ::opendir(base.constData());
+    if (!dir)
+        return names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QString name = QFile::decodeName(entry->d_name);
+        if ((!hidden && name.startsWith('.')) || name == "." || name == ".." ||
+            !match.match(name).hasMatch())
+            continue;
+        bool regular = entry->d_type == DT_REG;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            struct stat st;
+            regular = ::stat((base + entry->d_name).constData(), &st) == 0 && S_ISREG(st.st_mode);
+        }
+        if (regular)
+            names << name;
+    }
+    ::closedir(dir);
+    return names;
 }
 } // namespace
 
@@ -42,6 +76,8 @@ QStringList ListFiles(const QString& mask, int attributes) {
     const QString pattern = native.mid(slash + 1);
     if (pattern.isEmpty())
         return {};
+    if (!(attributes & (faDirectory | faSysFile)))
+        return ListRegularFiles(folder, NameFilter(pattern), attributes & faHidden);
     QDir dir(folder);
     dir.setNameFilters({NameFilter(pattern)});
     dir.setFilter(FiltersFor(attributes));

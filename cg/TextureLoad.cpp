@@ -4,8 +4,13 @@
 #include "cg/CgTexture.h"
 #include "cg/SafeFile.h"
 #include "cg/TextureRoots.h"
+#include "cg/TextureStore.h"
 
 #include <cstdint>
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 // Why the file at path cannot be a texture before its pixels are read, judged from its
@@ -33,19 +38,60 @@ std::optional<std::string> FileProblem(const std::string& path) {
         return "larger than 1024 x 1024";
     return std::nullopt;
 }
+
+std::shared_ptr<TCGTexture> LoadOnce(const TTextureRoots& roots, const std::string& storedName,
+                                     std::string& problem) {
+    const TTextureLookup found = roots.Resolve(storedName);
+    if (!found.Problem.empty()) {
+        problem = found.Problem;
+        return nullptr;
+    }
+    if (auto fileProblem = FileProblem(found.Path)) {
+        problem = *fileProblem;
+        return nullptr;
+    }
+    try {
+        return SharedTextures().Get(found.Path);
+    } catch (const std::exception&) {
+        problem = "not a texture file";
+        return nullptr;
+    }
+}
+
+// What the scene being read has looked up so far, by roots and stored name, while a
+// TTextureOpening lives (the outermost one, when they nest).
+struct TOpened {
+    std::shared_ptr<TCGTexture> Texture;
+    std::string Problem;
+};
+using TOpenedTextures = std::map<std::pair<std::vector<std::string>, std::string>, TOpened>;
+TOpenedTextures* Opened = nullptr;
+int Openings = 0;
 } // namespace
 
-std::optional<std::string> LoadStoredTexture(TCGTexture& texture, const TTextureRoots& roots,
-                                             const std::string& storedName) {
-    const TTextureLookup found = roots.Resolve(storedName);
-    if (!found.Problem.empty())
-        return found.Problem;
-    if (auto problem = FileProblem(found.Path))
-        return problem;
-    try {
-        texture.LoadFromFile(found.Path);
-    } catch (const std::exception&) {
-        return "not a texture file";
+TTextureOpening::TTextureOpening() {
+    if (Openings++ == 0)
+        Opened = new TOpenedTextures;
+}
+
+TTextureOpening::~TTextureOpening() {
+    if (--Openings == 0) {
+        delete Opened;
+        Opened = nullptr;
     }
-    return std::nullopt;
+}
+
+std::shared_ptr<TCGTexture> LoadStoredTexture(const TTextureRoots& roots,
+                                              const std::string& storedName, std::string& problem) {
+    if (!Opened)
+        return LoadOnce(roots, storedName, problem);
+    const auto key = std::make_pair(roots.Roots(), storedName);
+    auto known = Opened->find(key);
+    if (known == Opened->end()) {
+        TOpened opened;
+        opened.Texture = LoadOnce(roots, storedName, opened.Problem);
+        known = Opened->emplace(key, std::move(opened)).first;
+    }
+    problem = known->second.Problem;
+    return known->second.Texture;
 }

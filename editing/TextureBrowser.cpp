@@ -5,26 +5,29 @@
 #include "cg/CgTexture.h"
 #include "cg/FileUtils.h"
 #include "cg/TextureRoots.h"
+#include "cg/TextureStore.h"
+
+#include <QFile>
+#include <QSet>
 
 #include <algorithm>
 
 namespace {
 // The loaded texture for a stored name, or the error that kept it from loading.
-std::unique_ptr<TCGTexture> LoadTexture(const TTextureRoots& roots, const std::string& storedName,
+// The file is looked at again: a rewritten one gives a new texture.
+std::shared_ptr<TCGTexture> LoadTexture(const TTextureRoots& roots, const std::string& storedName,
                                         std::string& error) {
     const TTextureLookup found = roots.Resolve(storedName);
     if (!found.Problem.empty()) {
         error = storedName + ": " + found.Problem;
         return nullptr;
     }
-    auto texture = std::make_unique<TCGTexture>();
     try {
-        texture->LoadFromFile(found.Path);
+        return SharedTextures().Get(found.Path);
     } catch (const std::exception& e) {
         error = e.what();
         return nullptr;
     }
-    return texture;
 }
 
 // A stored texture name uses '\' between its parts, so a folder or file whose own name
@@ -43,24 +46,56 @@ QStringList TextureCategories(const TTextureRoots& roots) {
     return categories;
 }
 
-TTexturePage LoadTexturePage(const TTextureRoots& roots, const QString& category) {
+TTexturePage ListTexturePage(const TTextureRoots& roots, const QString& category) {
+    // Each name once, from the first root that holds it, in the browser's order; built
+    // with an eye to a category of thousands (this runs while the window waits).
+    struct TEntry {
+        QString Key; // the name folded to one case: the order without regard to case
+        QString Name;
+        int Folder;
+    };
+    std::vector<TEntry> entries;
+    QSet<QString> seen;
+    const QStringList folders = roots.TextureFolders();
+    for (int f = 0; f < int(folders.size()); ++f) {
+        // Without special files: reading a pipe or a device named *.cgi would never end.
+        const QStringList names =
+            ListFiles(folders[f] + category + "/*.cgi", faReadOnly | faHidden | faArchive);
+        for (const QString& name : names) {
+            // A file whose stored name would pass 255 characters could be shown but
+            // never picked.
+            if (name.contains('\\') || (f > 0 && seen.contains(name)) ||
+                !StoredTextureName(category, name))
+                continue;
+            if (f + 1 < int(folders.size()))
+                seen.insert(name);
+            entries.push_back({name.toCaseFolded(), name, f});
+        }
+    }
+    std::sort(entries.begin(), entries.end(), [](const TEntry& a, const TEntry& b) {
+        const int byKey = a.Key.compare(b.Key);
+        return byKey != 0 ? byKey < 0 : a.Name < b.Name;
+    });
+    std::vector<QByteArray> folderBytes;
+    for (const QString& folder : folders)
+        folderBytes.push_back(QFile::encodeName(folder + category + "/"));
     TTexturePage page;
-    // Without special files: reading a pipe or a device named *.cgi would never end.
-    for (const QString& folder : roots.TextureFolders())
-        AddMissingNames(page.Files,
-                        ListFiles(folder + category + "/*.cgi", faReadOnly | faHidden | faArchive));
-    DropNamesWithBackslash(page.Files);
-    // A file whose stored name would pass 255 characters could be shown but never picked.
-    page.Files.removeIf([&](const QString& file) { return !StoredTextureName(category, file); });
-    SortWithoutCase(page.Files);
-    for (const QString& file : page.Files) {
+    page.Files.reserve(qsizetype(entries.size()));
+    page.Paths.reserve(entries.size());
+    for (const TEntry& entry : entries) {
+        page.Files << entry.Name;
+        page.Paths.push_back(
+            (folderBytes[size_t(entry.Folder)] + QFile::encodeName(entry.Name)).toStdString());
+    }
+    return page;
+}
+
+TTexturePage LoadTexturePage(const TTextureRoots& roots, const QString& category) {
+    TTexturePage page = ListTexturePage(roots, category);
+    for (const std::string& path : page.Paths) {
         TCGTexture texture;
         try {
-            const QString relative = "textures/" + category + "/" + file;
-            const TTextureLookup found = roots.Resolve(relative.toLocal8Bit().toStdString());
-            if (!found.Problem.empty()) // gone since the listing
-                throw ECGInOutError(relative.toLocal8Bit().toStdString() + ": " + found.Problem);
-            texture.LoadFromFile(found.Path);
+            texture.LoadFromFile(path);
             page.Thumbnails.push_back(texture.ToBitmap().scaled(
                 ThumbSize, ThumbSize, Qt::IgnoreAspectRatio, Qt::FastTransformation));
             page.Sizes.push_back({texture.Width(), texture.Height()});
@@ -123,7 +158,7 @@ std::optional<std::string> AssignTexture(TEditorState& state, const std::string&
     if (!object || textureName.empty())
         return std::nullopt;
     std::string error;
-    std::unique_ptr<TCGTexture> texture = LoadTexture(SceneTextureRoots(state), textureName, error);
+    std::shared_ptr<TCGTexture> texture = LoadTexture(SceneTextureRoots(state), textureName, error);
     if (!texture)
         return error;
     object->Data.TextureName = textureName;
@@ -142,4 +177,25 @@ std::optional<std::string> AssignTextureToAll(TEditorState& state, const std::st
     }
     state.SelectedIndex = selected;
     return error;
+}
+
+bool RefreshObjectTextures(TEditorState& state) {
+    bool changed = false;
+    const TTextureRoots roots = SceneTextureRoots(state);
+    const auto refresh = [&roots, &changed](TBaseObject* object) {
+        if (!object || !object->Data.Textured)
+            return;
+        std::string error;
+        std::shared_ptr<TCGTexture> texture = LoadTexture(roots, object->Data.TextureName, error);
+        if (texture && texture != object->Texture) {
+            object->Texture = std::move(texture);
+            changed = true;
+        }
+    };
+    for (int i = 1; i <= state.ObjectCount; ++i)
+        refresh(state.Objects[size_t(i)].get());
+    for (int i = 1; i <= state.UndoCount; ++i)
+        refresh(state.UndoObjects[size_t(i)].get());
+    refresh(state.ClipboardObject.get());
+    return changed;
 }

@@ -28,11 +28,15 @@ QStringList TextureCategories(const TTextureRoots& roots);
 // thumbnail and its error, once; the others still load.
 struct TTexturePage {
     QStringList Files;
+    std::vector<std::string> Paths; // the file each name is read from
     std::vector<QImage> Thumbnails;
     std::vector<QSize> Sizes;
     std::vector<std::string> Errors; // one per file that could not be read
 };
 TTexturePage LoadTexturePage(const TTextureRoots& roots, const QString& category);
+// The same page's files and names only, as the grid shows them before the thumbnails
+// arrive: only the folders are read.
+TTexturePage ListTexturePage(const TTextureRoots& roots, const QString& category);
 
 // The files a page's error box lists by name; the rest are counted.
 constexpr int ListedTextureErrors = 5;
@@ -63,3 +67,9 @@ std::optional<std::string> StoredTextureName(const QString& category, const QStr
 // and nothing changed. Nothing happens without a selection, or without a picked name.
 std::optional<std::string> AssignTexture(TEditorState& state, const std::string& textureName);
 std::optional<std::string> AssignTextureToAll(TEditorState& state, const std::string& textureName);
+
+// After texture files changed on disk: every textured object (in the scene, the undo
+// snapshot and the clipboard) takes the texture of its file as the file is now, one that
+// had none because its file was missing included. An object whose file cannot be read now
+// keeps the picture it has. The records do not change. True when some object changed.
+bool RefreshObjectTextures(TEditorState& state);

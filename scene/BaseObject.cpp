@@ -76,10 +76,10 @@ std::optional<std::string> TBaseObject::LoadTexture(const TTextureRoots& roots) 
     Texture.reset();
     if (!Data.Textured)
         return std::nullopt;
-    auto texture = std::make_unique<TCGTexture>();
-    if (auto problem = LoadStoredTexture(*texture, roots, Data.TextureName))
+    std::string problem;
+    Texture = LoadStoredTexture(roots, Data.TextureName, problem);
+    if (!Texture)
         return problem;
-    Texture = std::move(texture);
     return std::nullopt;
 }
 

@@ -67,8 +67,9 @@ public:
 
     TObjectData Data;
     bool Changed = true;
-    // Present exactly when a texture has been loaded for this object.
-    std::unique_ptr<TCGTexture> Texture;
+    // Present exactly when a texture has been loaded for this object; objects naming the
+    // same file share it (see TTextureStore), so it is never changed through an object.
+    std::shared_ptr<TCGTexture> Texture;
 
 private:
     TGeometryCache Cache;

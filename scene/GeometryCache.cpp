@@ -5,6 +5,8 @@
 #include "scene/GeometryOutline.h"
 
 namespace {
+int CompileCount = 0;
+
 // Selection and feedback passes draw directly: Mesa cannot replay some lists there, and
 // capturing would end the caller's pass.
 bool Rendering() {
@@ -13,6 +15,10 @@ bool Rendering() {
     return renderMode == GL_RENDER;
 }
 } // namespace
+
+int GeometryCompilations() {
+    return CompileCount;
+}
 
 void TGeometryCache::ForgetChanged(TBaseObject& object) {
     if (object.Changed) {
@@ -47,6 +53,7 @@ void TGeometryCache::Draw(TBaseObject& object) {
         }
         MeasureNewShape(object, shape);
         glNewList(name, GL_COMPILE);
+        ++CompileCount;
         object.DrawGeometry();
         glEndList();
         ListShape = std::move(shape);
@@ -70,6 +77,7 @@ void TGeometryCache::DrawOutline(TBaseObject& object) {
         if (name != 0) {
             MeasureNewShape(object, shape);
             glNewList(name, GL_COMPILE);
+            ++CompileCount;
             EmitOutline(outline);
             glEndList();
         } else {

@@ -10,6 +10,9 @@
 
 class TBaseObject;
 
+// Display lists compiled by every cache since the program started (bodies and outlines).
+int GeometryCompilations();
+
 class TGeometryCache {
 public:
     // Replays the object's geometry, compiling it first when there is no list in the

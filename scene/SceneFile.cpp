@@ -2,6 +2,7 @@
 #include "scene/SceneFile.h"
 
 #include "cg/CgError.h"
+#include "cg/TextureLoad.h"
 #include "scene/BaseObject.h"
 #include "scene/Cone.h"
 #include "scene/Cylinder.h"
@@ -104,7 +105,8 @@ TSceneReadResult ReadScene(std::istream& in, const TTextureRoots& roots) {
             return Unreadable("object " + std::to_string(i + 1) + " is cut short");
         result.Objects.push_back(std::move(object));
     }
-    // Only a whole file gets its textures loaded.
+    // Only a whole file gets its textures loaded, each file looked at once.
+    const TTextureOpening opening;
     for (const auto& object : result.Objects)
         if (auto problem = object->LoadTexture(roots))
             NoteUnusable(result.UnusableTextures, object->Data.TextureName, std::move(*problem));

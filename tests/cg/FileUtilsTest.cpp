@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 namespace {
 class FolderTree : public ::testing::Test {
 protected:
@@ -56,6 +58,17 @@ TEST_F(FolderTree, MasksSelectByAttributeAndExtensionWithoutRegardToCase) {
         SCOPED_TRACE(c.mask.toStdString() + " " + std::to_string(c.attributes));
         EXPECT_EQ(Sorted(ListFiles(Root() + c.mask, c.attributes)), c.expected);
     }
+}
+
+// Without faSysFile a link lists as what it points to; a pipe, a dangling link and a link
+// to a folder are left out.
+TEST_F(FolderTree, LinksCountAsTheirTargetsAndSpecialFilesAreLeftOut) {
+    ASSERT_TRUE(QFile::link(Root() + "c.cgi", Root() + "link.cgi"));
+    ASSERT_TRUE(QFile::link(Root() + "gone.cgi", Root() + "dangling.cgi"));
+    ASSERT_TRUE(QFile::link(Root() + "A", Root() + "folder.cgi"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(Root() + "pipe.cgi").constData(), 0600), 0);
+    EXPECT_EQ(Sorted(ListFiles(Root() + "*.cgi", faReadOnly | faHidden | faArchive)),
+              QStringList({"c.cgi", "link.cgi"}));
 }
 
 TEST_F(FolderTree, BackslashSeparatorsAreTakenAsFolders) {

@@ -194,7 +194,7 @@ TEST_F(TextureBrowserTest, AssignAllTexturesEveryObjectAndKeepsTheSelection) {
         ASSERT_TRUE(o.Texture) << i;
         EXPECT_EQ(o.Texture->GetPixel(5, 5), 0xFF0000FFu) << i;
     }
-    EXPECT_NE(State.Objects[1]->Texture.get(), State.Objects[2]->Texture.get());
+    EXPECT_EQ(State.Objects[1]->Texture.get(), State.Objects[2]->Texture.get()) << "one copy";
 }
 
 // The installed starter library is searched after the start folder: categories and files of

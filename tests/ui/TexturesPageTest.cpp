@@ -1,6 +1,7 @@
 // The Textures page of the real main window over a textures folder built by the test:
 // tabs, a bad file reported once, hover and pick, and Assign / Assign All.
 #include "app/MainForm.h"
+#include "app/TabControl.h"
 #include "cg/CgTexture.h"
 #include "scene/BaseObject.h"
 #include "support/FindControl.h"
@@ -15,7 +16,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -52,10 +52,21 @@ private:
     template <typename T = QWidget> T* Find(const char* name) {
         return FindControl<T>(Form.get(), name);
     }
-    QTabBar* Tabs() { return Form->findChild<QWidget*>("TexTabCtl")->findChild<QTabBar*>(); }
+    TTabControl* Tabs() { return Form->findChild<TTabControl*>("TexTabCtl"); }
+    // A click on the category's tab, as a user picks it, then every thumbnail read.
+    void Show(const QString& category) {
+        TTabButton* tab = nullptr;
+        for (TTabButton* t : Tabs()->findChildren<TTabButton*>())
+            if (t->text() == category)
+                tab = t;
+        QVERIFY(tab);
+        QTest::mouseClick(tab, Qt::LeftButton);
+        QCOMPARE(Tabs()->TabText(Tabs()->CurrentIndex()), category);
+        QTRY_VERIFY(Form->TexturePageLoaded());
+    }
     QWidget* Grid() { return Find("TexView"); }
     QPoint Cell(int index) { return QPoint((index % 2) * 80 + 40, (index / 2) * 85 + 40); }
-    void ShowWood() { Tabs()->setCurrentIndex(2); }
+    void ShowWood() { Show("Wood"); }
     // A pointer move delivered to the grid itself, wherever the scroll box shows it.
     void HoverAt(QPoint p) {
         QMouseEvent move(QEvent::MouseMove, p, Grid()->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
@@ -93,6 +104,7 @@ private slots:
         QTRY_COMPARE(Prompter->Messages.size(), size_t(1)); // the beta warning
         Prompter->Messages.clear();
         Find<QTabWidget>("PageControl1")->setCurrentIndex(3);
+        QTRY_VERIFY(Form->TexturePageLoaded());
     }
     void cleanup() {
         Form.reset();
@@ -100,10 +112,7 @@ private slots:
     }
 
     void tabsAndTheGridFollowTheCategories() {
-        QCOMPARE(Tabs()->count(), 4);
-        QCOMPARE(Tabs()->tabText(0), QString("brick"));
-        QCOMPARE(Tabs()->tabText(1), QString("Stone"));
-        QCOMPARE(Tabs()->tabText(2), QString("Wood"));
+        QCOMPARE(Tabs()->TabTexts(), QStringList({"brick", "Stone", "Wood", "Zinc"}));
         QCOMPARE(Grid()->height(), 85); // brick is empty
         ShowWood();
         QCOMPARE(Grid()->width() / 80, 2);
@@ -112,21 +121,23 @@ private slots:
         QVERIFY(Prompter->Messages[0].Text.contains("broken.cgi"));
     }
 
-    // A folder's name is shown as written: the tab's caption doubles the '&' that the tab
-    // would otherwise take as a shortcut mark, and a pick stores the folder's own name.
+    // A folder's name is shown as written: the tab's text is the folder's own name (the
+    // tab paints it without taking '&' as a shortcut mark, and grabs no Alt shortcut), and
+    // a pick stores the folder's own name.
     void aCategoryWithAnAmpersandShowsAndPicksAsWritten() {
         const QString rock = Root.path() + "/textures/Rock&Roll";
         QVERIFY(QDir().mkpath(rock));
         WriteCgi(rock + "/amp.cgi", 64, 64, 0xFF00FF00);
         Form.reset();
         Form = std::make_unique<TMainForm>(*Prompter);
-        const int tab = 1; // brick, Rock&Roll, Stone, ...
-        const QString caption = Tabs()->tabText(tab);
-        Tabs()->setCurrentIndex(tab);
+        const QString caption = Tabs()->TabText(1); // brick, Rock&Roll, Stone, ...
+        const QKeySequence shortcut = Tabs()->Tab(1)->shortcut();
+        Show("Rock&Roll");
         QTest::mouseClick(Grid(), Qt::LeftButton, {}, Cell(0));
         const std::string picked = Form->SelectedTexture();
         QDir(rock).removeRecursively();
-        QCOMPARE(caption, QString("Rock&&Roll"));
+        QCOMPARE(caption, QString("Rock&Roll"));
+        QVERIFY(shortcut.isEmpty());
         QCOMPARE(picked, std::string("textures\\Rock&Roll\\amp.cgi"));
     }
 
@@ -171,14 +182,14 @@ private slots:
     }
 
     void aTextureSizeReadsWidthThenHeight() {
-        Tabs()->setCurrentIndex(1); // Stone
+        Show("Stone");
         HoverAt(Cell(0));
         QCOMPARE(HoveredFile(), QString("wide.cgi"));
         QCOMPARE(Find<QLineEdit>("edtTexSize")->text(), QString("64, 16"));
     }
 
     void aPageOfUnreadableFilesGivesOneBoxAndStillShowsTheRest() {
-        Tabs()->setCurrentIndex(3); // Zinc
+        Show("Zinc");
         QCOMPARE(Prompter->Messages.size(), size_t(1));
         const QString text = Prompter->Messages[0].Text;
         QVERIFY2(text.startsWith("7 texture files could not be read:\n"), qPrintable(text));
@@ -190,7 +201,7 @@ private slots:
         QVERIFY(!Find<QLabel>("imgCurrent")->pixmap().isNull());
 
         ShowWood(); // every page load reports its own files, in one box
-        Tabs()->setCurrentIndex(3);
+        Show("Zinc");
         QCOMPARE(Prompter->Messages.size(), size_t(3));
         QCOMPARE(Prompter->Messages[2].Text, text);
     }
@@ -248,11 +259,11 @@ private slots:
         State().Objects[2]->Data.TextureName = "textures\\Gone\\oak.cgi";
         Prompter->SaveAnswers = {project.filePath("wall.cgs")};
         Form->findChild<QAction*>("SaveAs1")->trigger();
-        QVERIFY(Tabs()->count() == 5 && Tabs()->tabText(1) == "Mine");
+        QVERIFY(Tabs()->Count() == 5 && Tabs()->TabText(1) == "Mine");
 
         Prompter->MessageAnswers = {MessageYes};
         Form->findChild<QAction*>("New1")->trigger();
-        QCOMPARE(Tabs()->count(), 4);
+        QCOMPARE(Tabs()->Count(), 4);
         Prompter->Messages.clear();
         Prompter->OpenAnswers = {project.filePath("wall.cgs")};
         Form->findChild<QAction*>("Open1")->trigger();
@@ -263,10 +274,10 @@ private slots:
         QCOMPARE(Prompter->Messages.size(), size_t(1));
         QVERIFY2(Prompter->Messages[0].Text.endsWith("textures\\Gone\\oak.cgi: no such file"),
                  qPrintable(Prompter->Messages[0].Text));
-        QCOMPARE(Tabs()->tabText(1), QString("Mine"));
+        QCOMPARE(Tabs()->TabText(1), QString("Mine"));
 
         State().SelectedIndex = 2;
-        Tabs()->setCurrentIndex(3); // Wood, after Mine
+        Show("Wood");
         QTest::mouseClick(Grid(), Qt::LeftButton, {}, Cell(2));
         Find<QPushButton>("btnAssign")->click();
         QCOMPARE(State().Objects[2]->Texture->GetPixel(3, 3), 0xFF2040C0u);

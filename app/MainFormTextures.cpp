@@ -38,6 +38,7 @@ void TMainForm::ConnectTextures() {
             [this] { btnAssignAllClick(); });
 
     ThumbnailLoader = new TThumbnailLoader(this);
+    ThumbnailLoader->setObjectName("ThumbnailLoader");
     ThumbnailLoader->OnThumbnail = [this](int index, const TThumbnail& t) {
         ThumbnailArrived(index, t);
     };

@@ -56,12 +56,20 @@ void TThumbnailLoader::Prioritize(int first, int last) {
                           [first, last](int i) { return i >= first && i <= last; });
 }
 
+void TThumbnailLoader::Hold(bool held) {
+    {
+        const std::lock_guard guard(Lock);
+        Held = held;
+    }
+    Wake.notify_one();
+}
+
 void TThumbnailLoader::Run() {
     // Below the window's thread: on a busy machine the thumbnails wait, not the window.
     ::setpriority(PRIO_PROCESS, ::gettid(), 10);
     for (;;) {
         std::unique_lock guard(Lock);
-        Wake.wait(guard, [this] { return Stopping || !Pending.empty(); });
+        Wake.wait(guard, [this] { return Stopping || (!Held && !Pending.empty()); });
         if (Stopping)
             return;
         const int index = Pending.front();

@@ -40,6 +40,9 @@ public:
     void Prioritize(int first, int last);
     // Whether every file of the page has arrived.
     bool PageRead() const { return Arrived == PageSize; }
+    // While held, the reading thread starts no new file: what the window does with a page
+    // before its thumbnails arrive can be driven step by step.
+    void Hold(bool held);
 
     // On the thread the loader belongs to, as each file arrives, then once when all have.
     std::function<void(int index, const TThumbnail& thumbnail)> OnThumbnail;
@@ -54,6 +57,7 @@ private:
     std::mutex Lock;
     std::condition_variable Wake;
     bool Stopping = false;
+    bool Held = false;
     int Generation = 0;
     std::vector<std::string> Paths;
     std::deque<int> Pending;

@@ -4,6 +4,7 @@
 #include "app/MainForm.h"
 #include "app/TabControl.h"
 #include "browser/TextureWatcher.h"
+#include "browser/ThumbnailLoader.h"
 #include "cg/CgTexture.h"
 #include "scene/BaseObject.h"
 #include "support/FindControl.h"
@@ -12,7 +13,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,7 +22,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -122,9 +121,9 @@ private slots:
         Root.reset();
     }
 
-    // The page's names show at once and the window's thread keeps running (a timer keeps
-    // firing) while 3,000 thumbnails arrive; hover and pick work on a file whose thumbnail
-    // has not arrived and show its picture when it does.
+    // The page's names show at once, with the thumbnails still to come: with the reading
+    // thread held, the tab change returns, and hover and pick work on a file whose thumbnail
+    // has not arrived; once the reader goes on, its picture shows.
     void aBigCategoryLeavesTheWindowFree() {
         Open({"Many", "Alone"}); // the first tab, Alone, is read first
         const int count = 3000;
@@ -135,7 +134,11 @@ private slots:
         Find<QPushButton>("btnCube")->click();
         Find<QTabWidget>("PageControl1")->setCurrentIndex(3);
 
-        TabNamed("Many")->click(); // returns with the names, before any thumbnail arrived
+        auto* loader = static_cast<TThumbnailLoader*>(Form->findChild<QObject*>("ThumbnailLoader"));
+        QVERIFY(loader);
+        loader->Hold(true);
+        TabNamed("Many")->click(); // a page read on the window's thread would be whole here
+        QCoreApplication::processEvents();
         QVERIFY(!Form->TexturePageLoaded());
         QCOMPARE(Grid()->height(), (count / 2 + 1) * 85);
         const int last = count - 1;
@@ -145,26 +148,10 @@ private slots:
         QVERIFY(Find<QLabel>("imgCurrent")->pixmap().isNull());
         PickAt(Cell(last));
         QCOMPARE(Form->SelectedTexture(), std::string("textures\\Many\\t2999.cgi"));
+        QVERIFY(!Form->TexturePageLoaded());
 
-        QElapsedTimer clock;
-        clock.start();
-        qint64 lastTick = 0, longestGap = 0;
-        int ticks = 0;
-        QTimer timer;
-        connect(&timer, &QTimer::timeout, [&] {
-            longestGap = std::max(longestGap, clock.elapsed() - lastTick);
-            lastTick = clock.elapsed();
-            ++ticks;
-        });
-        timer.start(5);
+        loader->Hold(false);
         QTRY_VERIFY_WITH_TIMEOUT(Form->TexturePageLoaded(), 60000);
-        timer.stop();
-        const qint64 loading = clock.elapsed();
-        QVERIFY2(ticks >= 4 && longestGap * 2 < loading,
-                 qPrintable(QString("%1 ticks, longest gap %2 ms of %3 ms")
-                                .arg(ticks)
-                                .arg(longestGap)
-                                .arg(loading)));
         QCOMPARE(Find<QLineEdit>("edtTexSize")->text(), QString("32, 32"));
         QVERIFY(!Find<QLabel>("imgCurrent")->pixmap().isNull());
         QVERIFY(!Find<QLabel>("imgSelected")->pixmap().isNull());

@@ -321,6 +321,16 @@ int PrintCommandLineTexts(const TCommandLine& line) {
     return line.Status;
 }
 
+bool WindowSystemNamed(const QStringList& toolkitArguments,
+                       const QProcessEnvironment& environment) {
+    if (toolkitArguments.contains("-platform"))
+        return true;
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        if (!environment.value(name).isEmpty())
+            return true;
+    return false;
+}
+
 QStringList ArgumentList(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)

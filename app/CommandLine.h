@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArrayList>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -40,6 +41,11 @@ TCommandLine ReadPixmillCommandLine(const QStringList& arguments);
 // Prints line's Err and Out and returns its Status, or 1 instead of 0 when standard output
 // could not be written (a full disk, a closed pipe).
 int PrintCommandLineTexts(const TCommandLine& line);
+
+// Whether a window system is named for the window: -platform among the toolkit's options,
+// or QT_QPA_PLATFORM, DISPLAY or WAYLAND_DISPLAY in the environment. Without one the toolkit
+// ends the process with an abort.
+bool WindowSystemNamed(const QStringList& toolkitArguments, const QProcessEnvironment& environment);
 
 // The arguments as the program received them, decoded as file names are.
 QStringList ArgumentList(int argc, char** argv);

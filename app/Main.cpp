@@ -33,6 +33,12 @@ int main(int argc, char** argv) {
         break;
     }
 
+    if (!WindowSystemNamed(line.ToolkitArguments, QProcessEnvironment::systemEnvironment())) {
+        std::fputs("tessarine: no display to open the window on (DISPLAY and WAYLAND_DISPLAY "
+                   "are unset); --export and --thumbnail draw without one\n",
+                   stderr);
+        return 1;
+    }
     KeepRendererMemory();
     TToolkitArguments toolkit(line.ToolkitArguments);
     QApplication app(toolkit.Count(), toolkit.Values());

@@ -30,6 +30,12 @@ int main(int argc, char** argv) {
         }
         startFolder = QFileInfo(line.Files[0]).absoluteFilePath();
     }
+    if (!WindowSystemNamed(line.ToolkitArguments, QProcessEnvironment::systemEnvironment())) {
+        std::fputs("pixmill: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are "
+                   "unset); --convert FOLDER converts without one\n",
+                   stderr);
+        return 1;
+    }
     TToolkitArguments toolkit(line.ToolkitArguments);
     QApplication app(toolkit.Count(), toolkit.Values());
     QApplication::setApplicationName("Tessarine Texture Converter");

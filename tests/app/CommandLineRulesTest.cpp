@@ -290,6 +290,31 @@ TEST(PixmillCommandLine, ConvertIsGivenOnceWithOneFolder) {
         Check(c, "pixmill", ReadPixmillCommandLine(QStringList{"pixmill"} + c.Arguments));
 }
 
+// The toolkit aborts without a window system: the programs look for one first.
+TEST(WindowSystem, NamedOnTheCommandLineOrInTheEnvironment) {
+    const struct {
+        QStringList Arguments;
+        const char* Variable;
+        const char* Value;
+        bool Named;
+    } cases[] = {
+        {{"tessarine"}, nullptr, nullptr, false},
+        {{"tessarine"}, "DISPLAY", "", false},
+        {{"tessarine"}, "DISPLAY", ":0", true},
+        {{"tessarine"}, "WAYLAND_DISPLAY", "wayland-0", true},
+        {{"tessarine"}, "QT_QPA_PLATFORM", "wayland", true},
+        {{"tessarine", "-platform", "xcb"}, nullptr, nullptr, true},
+        {{"tessarine", "-display", ":1"}, nullptr, nullptr, false},
+    };
+    for (const auto& c : cases) {
+        QProcessEnvironment environment;
+        if (c.Variable)
+            environment.insert(c.Variable, c.Value);
+        EXPECT_EQ(WindowSystemNamed(c.Arguments, environment), c.Named)
+            << c.Arguments.join(' ').toStdString() << " " << (c.Variable ? c.Variable : "");
+    }
+}
+
 TEST(ToolkitArguments, ArgcAndArgvHoldTheArgumentsAndEndWithANullPointer) {
     TToolkitArguments toolkit({"tessarine", "-platform", "offscreen"});
     ASSERT_EQ(toolkit.Count(), 3);

@@ -101,6 +101,12 @@ private slots:
         QTest::newRow("pixmill --convert and another folder")
             << pixmill << QStringList{"--convert", ".", "other"} << 2 << ""
             << "pixmill: --convert takes one folder.";
+        QTest::newRow("tessarine's window without a display")
+            << tessarine << QStringList{} << 1 << ""
+            << "tessarine: no display to open the window on";
+        QTest::newRow("pixmill's window without a display")
+            << pixmill << QStringList{} << 1 << ""
+            << "pixmill: no display to open the window on";
         QTest::newRow("pixmill on a missing folder")
             << pixmill << QStringList{"/no/such/folder"} << 1 << ""
             << "pixmill: /no/such/folder is not a folder";

@@ -173,7 +173,14 @@ private slots:
         QVERIFY(QFile::setPermissions(dir.path(),
                                       QFile::WriteOwner | QFile::ExeOwner | QFile::ExeOther));
         const QString nobody = geteuid() == 0 ? "65534" : QString();
-        const TRun run = Run(PIXMILL_BINARY, {"--convert", dir.path()}, {}, nobody);
+        // A copy that the other user can reach wherever the build folder lies (a checkout
+        // under a private home folder is not).
+        QTemporaryDir reachable;
+        const QString pixmill = reachable.filePath("pixmill");
+        QVERIFY(QFile::copy(PIXMILL_BINARY, pixmill));
+        QVERIFY(QFile::setPermissions(reachable.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                            QFile::ExeOwner | QFile::ExeOther));
+        const TRun run = Run(pixmill, {"--convert", dir.path()}, {}, nobody);
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(run.Status, 1);
         QCOMPARE(run.Out, QStringList());

@@ -2,12 +2,10 @@
 #include "app/DisplayFreeCommand.h"
 
 #include "app/CommandLine.h"
-#include "cg/TextureRoots.h"
 #include "offscreen/OffscreenCommands.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <string>
 #include <vector>
@@ -16,18 +14,12 @@ namespace {
 std::string Local(const QString& s) {
     return QFile::encodeName(s).toStdString();
 }
-
-// Textures are found as the window finds them: beside the scene, in the current folder, then
-// in the starter library installed beside the program. Returns the current folder.
-std::string SetTextureRoots() {
-    const QString program = QFileInfo("/proc/self/exe").canonicalFilePath();
-    SetStarterLibraryFolder(StarterLibraryFolderFor(Local(QFileInfo(program).path())));
-    return Local(QDir::currentPath());
-}
 } // namespace
 
 int RunDisplayFreeCommand(const TCommandLine& line) {
-    const std::string start = SetTextureRoots();
+    // Textures are found as the window finds them: beside the scene, in the current folder,
+    // then in the starter library.
+    const std::string start = Local(QDir::currentPath());
     if (line.Command == TCommand::Thumbnail)
         return MakeThumbnail(line.ThumbnailSize, Local(line.Files[0]), Local(line.Files[1]), start);
     std::vector<std::string> scenes;

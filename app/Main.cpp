@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QOpenGLContext>
 
@@ -22,6 +23,11 @@ int main(int argc, char** argv) {
     // Read before any window exists: --help, --version, strips and thumbnails need no
     // display, and the toolkit's own options are kept for the application object.
     const TCommandLine line = ReadTessarineCommandLine(ArgumentList(argc, argv));
+    // The installed starter library lies beside the program, so a moved install finds it,
+    // with a window or without.
+    const QString program = QFileInfo("/proc/self/exe").canonicalFilePath();
+    SetStarterLibraryFolder(
+        StarterLibraryFolderFor(QFile::encodeName(QFileInfo(program).path()).toStdString()));
     switch (line.Command) {
     case TCommand::Exit:
         return PrintCommandLineTexts(line);
@@ -56,9 +62,6 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(ProgramVersion());
     QApplication::setWindowIcon(ProgramIcon(PaintTessarineIcon));
     QGuiApplication::setDesktopFileName("org.tessarine.Tessarine");
-    // The installed starter library lies beside the program, so a moved install finds it.
-    SetStarterLibraryFolder(
-        StarterLibraryFolderFor(QApplication::applicationDirPath().toLocal8Bit().toStdString()));
     TQtPrompter prompter;
     TMainForm form(prompter);
     prompter.SetParent(&form);

@@ -73,10 +73,27 @@ int LockedReason(const std::string& target, const struct stat& info) {
     return (info.st_mode & 0222) == 0 ? EACCES : 0;
 }
 
-mode_t UmaskMode() {
+// The process's umask, read without setting it: umask() can only be read by changing it
+// for a moment, and a file another thread makes in that moment would get mode 0666 (the
+// recovery copy is written on a thread of its own).
+mode_t CurrentUmask() {
+    if (FILE* status = std::fopen("/proc/self/status", "re")) {
+        char line[256];
+        unsigned mask = 0;
+        bool found = false;
+        while (!found && std::fgets(line, sizeof line, status))
+            found = std::sscanf(line, "Umask: %o", &mask) == 1;
+        std::fclose(status);
+        if (found)
+            return mode_t(mask);
+    }
     const mode_t mask = umask(0);
     umask(mask);
-    return 0666 & ~mask;
+    return mask;
+}
+
+mode_t UmaskMode() {
+    return 0666 & ~CurrentUmask();
 }
 
 // Gives the new file the old one's owner and group; false where this user may not.

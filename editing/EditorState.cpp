@@ -41,11 +41,15 @@ std::string SceneCaption(const TEditorState& state) {
     return "Tessarine - <" + path.substr(path.find_last_of('/') + 1) + ">";
 }
 
-TTextureRoots SceneTextureRoots(const TEditorState& state) {
-    const std::string& path = state.SceneFileName;
-    const size_t slash = path.find_last_of('/');
+TTextureRoots SceneTextureRoots(const std::string& sceneFileName,
+                                const std::string& startDirectory) {
+    const size_t slash = sceneFileName.find_last_of('/');
     std::string folder;
     if (slash != std::string::npos)
-        folder = slash == 0 ? "/" : path.substr(0, slash);
-    return TTextureRoots(folder, state.StartDirectory);
+        folder = slash == 0 ? "/" : sceneFileName.substr(0, slash);
+    return TTextureRoots(folder, startDirectory);
+}
+
+TTextureRoots SceneTextureRoots(const TEditorState& state) {
+    return SceneTextureRoots(state.SceneFileName, state.StartDirectory);
 }

@@ -92,3 +92,6 @@ std::string SceneCaption(const TEditorState& state);
 // Where the scene's textures are found: the folder of its file (none without one), then
 // the start folder, then the starter library.
 TTextureRoots SceneTextureRoots(const TEditorState& state);
+// The same for a scene file name that is not (yet) the state's.
+TTextureRoots SceneTextureRoots(const std::string& sceneFileName,
+                                const std::string& startDirectory);

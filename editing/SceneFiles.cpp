@@ -24,10 +24,7 @@ TLoadResult LoadScene(TEditorState& state, const std::string& path, const std::s
         return {TLoadOutcome::Unreadable, "Can't load file " + path, {}};
 
     std::istringstream in(std::move(bytes));
-    TEditorState named;
-    named.SceneFileName = sceneName;
-    named.StartDirectory = state.StartDirectory;
-    TSceneReadResult scene = ReadScene(in, SceneTextureRoots(named));
+    TSceneReadResult scene = ReadScene(in, SceneTextureRoots(sceneName, state.StartDirectory));
     switch (scene.Status) {
     case TSceneReadStatus::WrongVersion:
         state.SelectedIndex = 0;

@@ -4,33 +4,14 @@
 
 #include "app/Progress.h"
 #include "app/Prompter.h"
-#include "cg/SafeFile.h"
 #include "editing/ExportRules.h"
 #include "render/ExportFrame.h"
 
 #include <QApplication>
-#include <QBuffer>
-#include <QFile>
 #include <QOpenGLFramebufferObject>
 
 namespace {
 const QString ViewTooSmallMessage = "The view is too small to export a picture of the scene.";
-
-// The strip as a bitmap file, written as every file the user already has: a read-only
-// strip is refused, an existing one keeps its mode, owner and links. The message when it
-// cannot be written, or empty.
-QString WriteStrip(const QImage& strip, const std::string& path) {
-    const QString failed = "Can't save to file " + QFile::decodeName(path.c_str());
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly) || !strip.save(&buffer, "BMP"))
-        return failed;
-    int error = 0;
-    if (ReplaceFile(path, std::string_view(bytes.constData(), size_t(bytes.size())), TFlush::ToDisk,
-                    &error) != TReplaceResult::Replaced)
-        return failed + QString::fromLocal8Bit(ReasonLine(error));
-    return {};
-}
 } // namespace
 
 void TMainForm::Bitmap1Click() {
@@ -69,10 +50,10 @@ void TMainForm::Bitmap1Click() {
         frame.release();
     }
     Surface()->doneCurrent();
-    const QString failure = WriteStrip(strip, *stripName);
+    const std::optional<std::string> failure = SaveStrip(strip, *stripName);
     QApplication::restoreOverrideCursor();
     ProgressForm->hide();
     finish();
-    if (!failure.isEmpty())
-        ShowError(failure);
+    if (failure)
+        ShowError(*failure);
 }

@@ -2,13 +2,10 @@
 #include "offscreen/ExportStrip.h"
 
 #include "cg/GlName.h"
-#include "cg/SafeFile.h"
 #include "editing/ExportRules.h"
 #include "offscreen/EglContext.h"
 #include "offscreen/OffscreenScene.h"
 #include "render/ExportFrame.h"
-
-#include <QBuffer>
 
 std::optional<std::string> ExportStrip(TEglContext& gl, const std::string& scenePath,
                                        const std::string& textureStart, std::string& message,
@@ -27,13 +24,8 @@ std::optional<std::string> ExportStrip(TEglContext& gl, const std::string& scene
     state.reset();
     DeleteReleasedGlNames();
 
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!strip.save(&buffer, "BMP") ||
-        ReplaceFile(*stripName, std::string_view(bytes.constData(), size_t(bytes.size())),
-                    TFlush::ToDisk) != TReplaceResult::Replaced) {
-        message = "Can't save to file " + *stripName;
+    if (auto failure = SaveStrip(strip, *stripName)) {
+        message = *failure;
         return std::nullopt;
     }
     return stripName;

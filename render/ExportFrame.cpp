@@ -2,10 +2,12 @@
 #include "render/ExportFrame.h"
 
 #include "cg/CgTexture.h"
+#include "cg/SafeFile.h"
 #include "editing/ExportRules.h"
 #include "render/ApplyView.h"
 #include "render/RenderScene.h"
 
+#include <QBuffer>
 #include <QPainter>
 
 namespace {
@@ -64,4 +66,17 @@ QImage RenderExportStrip(TEditorState& state, int width, int height,
         DrawIntoStrip(strip, picture, k);
     }
     return strip;
+}
+
+std::optional<std::string> SaveStrip(const QImage& strip, const std::string& path) {
+    const std::string failed = "Can't save to file " + path;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !strip.save(&buffer, "BMP"))
+        return failed;
+    int error = 0;
+    if (ReplaceFile(path, std::string_view(bytes.constData(), size_t(bytes.size())), TFlush::ToDisk,
+                    &error) != TReplaceResult::Replaced)
+        return failed + ReasonLine(error);
+    return std::nullopt;
 }

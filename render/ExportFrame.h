@@ -7,6 +7,8 @@
 #include <QImage>
 
 #include <functional>
+#include <optional>
+#include <string>
 
 // Draws the scene into the bound framebuffer of width x height pixels, turned by degrees
 // about Z, in the textured mode whatever the state's mode (which it leaves as it was).
@@ -24,3 +26,8 @@ void DrawIntoStrip(QImage& strip, const QImage& frame, int cell);
 // drawing, after reading back).
 QImage RenderExportStrip(TEditorState& state, int width, int height,
                          const std::function<void()>& step);
+
+// Writes the strip as a bitmap file at path through the safe replace, flushed: a read-only
+// strip is refused, an existing one keeps its mode, owner and links. The message when it
+// cannot be written ("Can't save to file NAME", the system's reason on a second line).
+std::optional<std::string> SaveStrip(const QImage& strip, const std::string& path);

@@ -323,7 +323,7 @@ int PrintCommandLineTexts(const TCommandLine& line) {
 
 bool WindowSystemNamed(const QStringList& toolkitArguments,
                        const QProcessEnvironment& environment) {
-    if (toolkitArguments.contains("-platform"))
+    if (toolkitArguments.contains("-platform") || toolkitArguments.contains("--platform"))
         return true;
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         if (!environment.value(name).isEmpty())

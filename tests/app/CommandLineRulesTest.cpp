@@ -304,6 +304,7 @@ TEST(WindowSystem, NamedOnTheCommandLineOrInTheEnvironment) {
         {{"tessarine"}, "WAYLAND_DISPLAY", "wayland-0", true},
         {{"tessarine"}, "QT_QPA_PLATFORM", "wayland", true},
         {{"tessarine", "-platform", "xcb"}, nullptr, nullptr, true},
+        {{"tessarine", "--platform", "xcb"}, nullptr, nullptr, true},
         {{"tessarine", "-display", ":1"}, nullptr, nullptr, false},
     };
     for (const auto& c : cases) {

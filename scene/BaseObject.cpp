@@ -85,6 +85,10 @@ std::optional<std::string> TBaseObject::LoadTexture(const TTextureRoots& roots) 
 
 void TBaseObject::DrawGeometry() {}
 
+TGeometryBounds TBaseObject::ShapeBounds() const {
+    return BoundsBox(0, 0, 0, 0, 0, 0); // draws nothing: its origin stands for it
+}
+
 // A stream that a short record left failed stays failed, so the caller sees the short read.
 void TBaseObject::RewindRecord(std::istream& in) {
     in.seekg(-ObjectRecordSize, std::ios::cur);

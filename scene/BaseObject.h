@@ -39,6 +39,10 @@ public:
     // Its outline, each edge once, as the wireframe modes draw it.
     void DrawCachedOutline() { Cache.DrawOutline(*this); }
     TGeometryBounds GeometryBounds() const { return Cache.Bounds(*this); }
+    // A box that holds all DrawGeometry emits, worked out from the shape's numbers without
+    // drawing: exact for whole shapes, larger for partial ones (MeasureGeometry's box lies
+    // inside it); not Known when a number it needs is not finite.
+    virtual TGeometryBounds ShapeBounds() const;
     // What shapes the geometry besides Changed: the texture tiling and the extension.
     std::vector<uint8_t> ShapeKey() const;
 

@@ -42,3 +42,7 @@ void TCone::DrawGeometry() {
     }
     gluDeleteQuadric(quadric);
 }
+
+TGeometryBounds TCone::ShapeBounds() const {
+    return SpanBounds(BottomRadius);
+}

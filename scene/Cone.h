@@ -13,6 +13,7 @@ public:
     TRecordBytes Extension() const override;
     void LoadFromStream(std::istream& in) override;
     void DrawGeometry() override;
+    TGeometryBounds ShapeBounds() const override;
 
     uint8_t Sections = SideSection | BottomSection;
 };

@@ -81,3 +81,8 @@ void TCube::DrawGeometry() {
     }
     glTranslatef(-0.5f, -0.5f, -0.5f);
 }
+
+// The faces at +-0.5 after DrawGeometry's lift by 0.5 along z.
+TGeometryBounds TCube::ShapeBounds() const {
+    return BoundsBox(-0.5f, 0.5f, -0.5f, 0.5f, 0, 1);
+}

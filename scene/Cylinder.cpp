@@ -53,3 +53,7 @@ void TCylinder::DrawGeometry() {
     }
     gluDeleteQuadric(quadric);
 }
+
+TGeometryBounds TCylinder::ShapeBounds() const {
+    return SpanBounds(std::fmax(std::fabs(BottomRadius), std::fabs(TopRadius)));
+}

@@ -14,6 +14,7 @@ public:
     TRecordBytes Extension() const override;
     void LoadFromStream(std::istream& in) override;
     void DrawGeometry() override;
+    TGeometryBounds ShapeBounds() const override;
 
     uint8_t Sections = SideSection | BottomSection | TopSection;
     float TopRadius = 0.5f;

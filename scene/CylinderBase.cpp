@@ -48,3 +48,9 @@ void TCylinderBase::DrawDisc(GLUquadric* quadric, float radius) const {
         return;
     gluDisk(quadric, 0, radius, slices, loops);
 }
+
+TGeometryBounds TCylinderBase::SpanBounds(float radius) const {
+    const float r = std::fabs(radius);
+    return BoundsBox(-r, r, -r, r, std::fmin(0.0f, CylinderHeight),
+                     std::fmax(0.0f, CylinderHeight));
+}

@@ -23,6 +23,8 @@ protected:
     void PutSharedFields(TRecordBytes& ext) const;
     void GetSharedFields(const TRecordBytes& ext);
 
+    // The box around radius about the z axis from z = 0 to z = CylinderHeight.
+    TGeometryBounds SpanBounds(float radius) const;
     // Side surface from BottomRadius at z = 0 to topRadius at z = CylinderHeight.
     void DrawSide(GLUquadric* quadric, float topRadius) const;
     // A disc of the radius in the current z = 0 plane, with Stacks / CylinderHeight x radius

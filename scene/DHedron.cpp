@@ -11,3 +11,7 @@ TDHedron::TDHedron() {
 void TDHedron::DrawGeometry() {
     DrawGlutMesh(GlutDodecahedronMesh());
 }
+
+TGeometryBounds TDHedron::ShapeBounds() const {
+    return GlutMeshBounds(GlutDodecahedronMesh());
+}

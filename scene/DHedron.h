@@ -7,4 +7,5 @@ class TDHedron : public TBaseObject {
 public:
     TDHedron();
     void DrawGeometry() override;
+    TGeometryBounds ShapeBounds() const override;
 };

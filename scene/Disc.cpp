@@ -61,3 +61,8 @@ void TDisk::DrawGeometry() {
     gluPartialDisk(quadric, InnerRadius, OuterRadius, slices, loops, StartAngle, SweepAngle);
     gluDeleteQuadric(quadric);
 }
+
+TGeometryBounds TDisk::ShapeBounds() const {
+    const float r = std::fmax(std::fabs(OuterRadius), std::fabs(InnerRadius));
+    return BoundsBox(-r, r, -r, r, 0, 0);
+}

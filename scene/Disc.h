@@ -13,6 +13,7 @@ public:
     TRecordBytes Extension() const override;
     void LoadFromStream(std::istream& in) override;
     void DrawGeometry() override;
+    TGeometryBounds ShapeBounds() const override;
 
     float StartAngle = 0.0f;   // degrees, GLU's convention
     float SweepAngle = 360.0f; // degrees

@@ -1,6 +1,8 @@
 // Drawing of the recorded GLUT solid meshes through client-side vertex arrays.
 #include "scene/GlutSolidMeshes.h"
 
+#include <cmath>
+
 void DrawGlutMesh(const TGlutMesh& mesh) {
     const GLsizei stride = GLsizei((mesh.Textured ? 8 : 6) * sizeof(float));
     glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
@@ -20,4 +22,20 @@ void DrawGlutMesh(const TGlutMesh& mesh) {
             glDrawArrays(d.Mode, d.First, d.Count);
     }
     glPopClientAttrib();
+}
+
+TGeometryBounds GlutMeshBounds(const TGlutMesh& mesh) {
+    const int stride = mesh.Textured ? 8 : 6;
+    float low[3] = {INFINITY, INFINITY, INFINITY}, high[3] = {-INFINITY, -INFINITY, -INFINITY};
+    for (int i = 0; i < mesh.DrawCount; ++i) {
+        const TGlutDraw& d = mesh.Draws[i];
+        for (int k = d.First; k < d.First + d.Count; ++k) {
+            const float* p = mesh.Vertices + (mesh.Indices ? mesh.Indices[k] : k) * stride;
+            for (int axis = 0; axis < 3; ++axis) {
+                low[axis] = std::fmin(low[axis], p[axis]);
+                high[axis] = std::fmax(high[axis], p[axis]);
+            }
+        }
+    }
+    return BoundsBox(low[0], high[0], low[1], high[1], low[2], high[2]);
 }

@@ -1,6 +1,8 @@
 // The GLUT solid shapes as recorded meshes, drawn without GLUT and without glutInit.
 #pragma once
 
+#include "scene/GeometryBounds.h"
+
 #include <GL/gl.h>
 
 struct TGlutDraw {
@@ -24,6 +26,9 @@ const TGlutMesh& GlutDodecahedronMesh();
 const TGlutMesh& GlutTeapotMesh();       // size 1
 const TGlutMesh& GlutHandleSphereMesh(); // radius 0.0125, 8 slices, 8 stacks
 const TGlutMesh& GlutHandleCubeMesh();   // edge 0.025
+
+// The box of every vertex the mesh's draws use.
+TGeometryBounds GlutMeshBounds(const TGlutMesh& mesh);
 
 // Draws the mesh from client-side arrays, as GLUT does, leaving the array state as it was.
 void DrawGlutMesh(const TGlutMesh& mesh);

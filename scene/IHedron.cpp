@@ -11,3 +11,7 @@ TIHedron::TIHedron() {
 void TIHedron::DrawGeometry() {
     DrawGlutMesh(GlutIcosahedronMesh());
 }
+
+TGeometryBounds TIHedron::ShapeBounds() const {
+    return GlutMeshBounds(GlutIcosahedronMesh());
+}

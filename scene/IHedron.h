@@ -7,4 +7,5 @@ class TIHedron : public TBaseObject {
 public:
     TIHedron();
     void DrawGeometry() override;
+    TGeometryBounds ShapeBounds() const override;
 };

@@ -11,3 +11,7 @@ TOHedron::TOHedron() {
 void TOHedron::DrawGeometry() {
     DrawGlutMesh(GlutOctahedronMesh());
 }
+
+TGeometryBounds TOHedron::ShapeBounds() const {
+    return GlutMeshBounds(GlutOctahedronMesh());
+}

@@ -7,4 +7,5 @@ class TOHedron : public TBaseObject {
 public:
     TOHedron();
     void DrawGeometry() override;
+    TGeometryBounds ShapeBounds() const override;
 };

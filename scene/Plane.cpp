@@ -67,3 +67,8 @@ void TPlane::DrawGeometry() {
     glVertex2f(w, -h);
     glEnd();
 }
+
+TGeometryBounds TPlane::ShapeBounds() const {
+    const float w = std::fabs(PlaneWidth / 2), h = std::fabs(PlaneHeight / 2);
+    return BoundsBox(-w, w, -h, h, 0, 0);
+}

@@ -13,6 +13,7 @@ public:
     TRecordBytes Extension() const override;
     void LoadFromStream(std::istream& in) override;
     void DrawGeometry() override;
+    TGeometryBounds ShapeBounds() const override;
 
     float TexOffsetS = 0.0f;
     float TexOffsetT = 0.0f;

@@ -12,3 +12,7 @@ TPyramid::TPyramid() {
 void TPyramid::DrawGeometry() {
     DrawGlutMesh(GlutTetrahedronMesh());
 }
+
+TGeometryBounds TPyramid::ShapeBounds() const {
+    return GlutMeshBounds(GlutTetrahedronMesh());
+}

@@ -7,4 +7,5 @@ class TPyramid : public TBaseObject {
 public:
     TPyramid();
     void DrawGeometry() override;
+    TGeometryBounds ShapeBounds() const override;
 };

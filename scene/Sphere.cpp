@@ -177,3 +177,8 @@ void TSphere::DrawBody(const TAngles& a) const {
         glEnd();
     }
 }
+
+TGeometryBounds TSphere::ShapeBounds() const {
+    const float r = std::fabs(Radius);
+    return BoundsBox(-r, r, -r, r, -r, r);
+}

@@ -14,6 +14,7 @@ public:
     void LoadFromStream(std::istream& in) override;
     // Winds front faces clockwise while drawing and leaves the matrix scaled by Radius.
     void DrawGeometry() override;
+    TGeometryBounds ShapeBounds() const override;
 
     float Radius = 0.5f;
     int32_t Slices = 16;

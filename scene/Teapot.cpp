@@ -13,3 +13,7 @@ TTeapot::TTeapot() {
 void TTeapot::DrawGeometry() {
     DrawGlutMesh(GlutTeapotMesh());
 }
+
+TGeometryBounds TTeapot::ShapeBounds() const {
+    return GlutMeshBounds(GlutTeapotMesh());
+}

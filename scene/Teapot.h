@@ -7,4 +7,5 @@ class TTeapot : public TBaseObject {
 public:
     TTeapot();
     void DrawGeometry() override;
+    TGeometryBounds ShapeBounds() const override;
 };

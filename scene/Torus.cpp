@@ -70,3 +70,8 @@ void TTorus::DrawGeometry() {
         sinTheta = sinTheta1;
     }
 }
+
+TGeometryBounds TTorus::ShapeBounds() const {
+    const float minor = std::fabs(MinorRadius), r = std::fabs(MajorRadius) + minor;
+    return BoundsBox(-r, r, -r, r, -minor, minor);
+}

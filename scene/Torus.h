@@ -13,6 +13,7 @@ public:
     TRecordBytes Extension() const override;
     void LoadFromStream(std::istream& in) override;
     void DrawGeometry() override;
+    TGeometryBounds ShapeBounds() const override;
 
     int32_t Rings = 25;
     int32_t Sides = 15;

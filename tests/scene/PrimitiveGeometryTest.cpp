@@ -6,6 +6,7 @@
 #include "scene/Cube.h"
 #include "scene/Cylinder.h"
 #include "scene/Disc.h"
+#include "scene/GeometryBounds.h"
 #include "scene/MeshLimits.h"
 #include "scene/ObjectTypes.h"
 #include "scene/Plane.h"
@@ -24,7 +25,9 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -411,6 +414,88 @@ TEST_F(GeometryTest, FlatConeKeepsItsBottomDiscAtTheRingLimit) {
     EXPECT_GT(drawn.Polygons, 0);
     EXPECT_EQ(drawn.Polygons, expected.Polygons);
     EXPECT_EQ(drawn.Vertices.size(), expected.Vertices.size());
+}
+
+// The box worked out from a shape's numbers holds every vertex the shape emits (measured
+// through feedback), and for whole shapes it is that box: no side is more than 2 % of the
+// shape's size farther out (a torus's 25 rings miss its far side by 0.8 %).
+TEST_F(GeometryTest, TheShapeBoxHoldsAllTheGeometryAndFitsWholeShapes) {
+    struct TCase {
+        std::string Name;
+        std::function<std::shared_ptr<TBaseObject>()> Make;
+        bool Whole;
+    };
+    const auto ofType = [](int type) { return [type] { return NewObjectOfType(type); }; };
+    std::vector<TCase> cases;
+    for (int type = TypeCube; type <= TypeTeapot; ++type)
+        cases.push_back({TypeName(type), ofType(type), true});
+    cases.push_back({"partial sphere",
+                     [] {
+                         auto s = std::make_unique<TSphere>();
+                         s->Radius = -1.5f;
+                         s->TopAngle = 30;
+                         s->StartAngle = 45;
+                         s->StopAngle = 200;
+                         return s;
+                     },
+                     false});
+    cases.push_back({"cylinder wider at the top",
+                     [] {
+                         auto c = std::make_unique<TCylinder>();
+                         c->TopRadius = 2;
+                         c->CylinderHeight = 1.5f;
+                         return c;
+                     },
+                     true});
+    cases.push_back({"tall cone",
+                     [] {
+                         auto c = std::make_unique<TCone>();
+                         c->BottomRadius = 0.8f;
+                         c->CylinderHeight = 3;
+                         return c;
+                     },
+                     true});
+    cases.push_back({"ring disc",
+                     [] {
+                         auto d = std::make_unique<TDisk>();
+                         d->InnerRadius = 0.4f;
+                         d->OuterRadius = 1.2f;
+                         return d;
+                     },
+                     true});
+    cases.push_back({"fat torus",
+                     [] {
+                         auto t = std::make_unique<TTorus>();
+                         t->MinorRadius = 0.9f;
+                         t->MajorRadius = 0.3f;
+                         return t;
+                     },
+                     true});
+    cases.push_back({"plane of negative width",
+                     [] {
+                         auto p = std::make_unique<TPlane>();
+                         p->PlaneWidth = -3;
+                         p->PlaneHeight = 0.5f;
+                         return p;
+                     },
+                     true});
+    for (const TCase& c : cases) {
+        const std::shared_ptr<TBaseObject> object = c.Make();
+        const TGeometryBounds shape = object->ShapeBounds();
+        const TGeometryBounds measured = MeasureGeometry(*object);
+        ASSERT_TRUE(shape.Known && measured.Known) << c.Name;
+        for (int axis = 0; axis < 3; ++axis) {
+            const float size = measured.Max[axis] - measured.Min[axis];
+            const float slack = 1e-4f + (c.Whole ? 0.02f * std::max(size, 1e-3f) : INFINITY);
+            EXPECT_LE(shape.Min[axis], measured.Min[axis] + 1e-4f) << c.Name << " axis " << axis;
+            EXPECT_GE(shape.Max[axis], measured.Max[axis] - 1e-4f) << c.Name << " axis " << axis;
+            EXPECT_LE(measured.Min[axis] - shape.Min[axis], slack) << c.Name << " axis " << axis;
+            EXPECT_LE(shape.Max[axis] - measured.Max[axis], slack) << c.Name << " axis " << axis;
+        }
+    }
+    TSphere foreign;
+    foreign.Radius = NaN;
+    EXPECT_FALSE(foreign.ShapeBounds().Known);
 }
 
 } // namespace

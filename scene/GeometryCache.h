@@ -13,12 +13,24 @@ class TBaseObject;
 // Display lists compiled by every cache since the program started (bodies and outlines).
 int GeometryCompilations();
 
+// While one lives, the caches on this thread draw directly, compiling and measuring nothing:
+// for a host that draws each object once (a thumbnail), where compiling a list and measuring
+// its box through feedback cost far more than the replay saves.
+class TDirectGeometry {
+public:
+    TDirectGeometry();
+    ~TDirectGeometry();
+    TDirectGeometry(const TDirectGeometry&) = delete;
+    TDirectGeometry& operator=(const TDirectGeometry&) = delete;
+};
+
 class TGeometryCache {
 public:
     // Replays the object's geometry, compiling it first when there is no list in the
     // current context, when the object is Changed (cleared here) or when its ShapeKey
     // differs from the one compiled; measures the box of a new shape along with it.
-    // Without a current context, and in selection or feedback mode, it draws directly:
+    // Without a current context, in selection or feedback mode, and while a TDirectGeometry
+    // lives, it draws directly:
     // Mesa's selection mode crashes replaying some lists (a fan after two quad strips).
     // Like DrawGeometry, it leaves the matrix as the primitive leaves it.
     void Draw(TBaseObject& object);

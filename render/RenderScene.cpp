@@ -31,15 +31,6 @@ void SetFrontMaterial(const TCGRGBA& c) {
     glMaterialfv(GL_FRONT, GL_AMBIENT_AND_DIFFUSE, &c.R);
 }
 
-void ApplyObjectTransform(const TBaseObject& obj) {
-    const TObjectData& d = obj.Data;
-    glTranslatef(d.Position.x, d.Position.y, d.Position.z);
-    glRotatef(d.Rotation.x, 1, 0, 0);
-    glRotatef(d.Rotation.y, 0, 1, 0);
-    glRotatef(d.Rotation.z, 0, 0, 1);
-    glScalef(d.Size.x, d.Size.y, d.Size.z);
-}
-
 // A selection pass writes no pixels: it never textures.
 bool DrawsTexture(const TEditorState& state, const TBaseObject& obj, GLenum mode) {
     return mode == GL_RENDER && state.RenderMode == RenderTextured && obj.Data.Textured &&
@@ -103,6 +94,15 @@ bool OutsideClipVolume(const TGeometryBounds& box) {
 }
 
 } // namespace
+
+void ApplyObjectTransform(const TBaseObject& obj) {
+    const TObjectData& d = obj.Data;
+    glTranslatef(d.Position.x, d.Position.y, d.Position.z);
+    glRotatef(d.Rotation.x, 1, 0, 0);
+    glRotatef(d.Rotation.y, 0, 1, 0);
+    glRotatef(d.Rotation.z, 0, 0, 1);
+    glScalef(d.Size.x, d.Size.y, d.Size.z);
+}
 
 void SetupLights(TEditorState& state) {
     glEnable(GL_DEPTH_TEST);

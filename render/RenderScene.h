@@ -20,6 +20,9 @@ void RenderScene(const TEditorState& state, GLenum mode);
 // markSelection the selected one gets its axis lines and handles. Ends with glFinish.
 void DrawObjects(const TEditorState& state, GLenum mode, bool markSelection);
 
+// Multiplies the current matrix by the object's position, rotation and size.
+void ApplyObjectTransform(const TBaseObject& obj);
+
 void DrawWorldAxes(const TEditorState& state);
 void DrawGrid(const TEditorState& state);
 void DrawObject(const TEditorState& state, TBaseObject& obj, GLenum mode, int name, bool selected);

@@ -2,11 +2,19 @@
 // leave alone, and their statuses.
 #include "OffscreenProgram.h"
 
+#include "scene/ObjectTypes.h"
+#include "scene/Sphere.h"
+
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
 #include <QImage>
+#include <QRect>
 #include <QTemporaryDir>
+
+#include <limits>
+#include <map>
+#include <utility>
 
 namespace {
 
@@ -130,34 +138,81 @@ TEST_F(OffscreenCommandsTest, AMistakenCommandIsAUsageError) {
     EXPECT_FALSE(QFileInfo::exists(Path("out.png")));
 }
 
+// A scene of spheres and teapots turned about, textured; and the same scene with a sphere of
+// NaN radius beside them, which draws nothing but leaves its shape's box unknown, so that
+// the scene is measured another way.
+bool WriteTurnedScene(const QString& path, bool foreign) {
+    TEditorState state;
+    ResetScene(state);
+    for (int i = 0; i < 4; ++i) {
+        CreateObject(state, i % 2 ? TypeTeapot : TypeSphere);
+        TBaseObject& object = *state.Objects[size_t(state.ObjectCount)];
+        object.Data.Position = MakeVec4(float(i * 30), float(i * i * 9), float(i * 5));
+        object.Data.Rotation = MakeVec4(float(i * 40), 25, float(i * 70));
+        object.Data.Size = MakeVec4(20, float(10 + i * 8), 14);
+    }
+    if (foreign) {
+        CreateObject(state, TypeSphere);
+        dynamic_cast<TSphere&>(*state.Objects[size_t(state.ObjectCount)]).Radius =
+            std::numeric_limits<float>::quiet_NaN();
+    }
+    return SaveSceneToFile(state, QFile::encodeName(path).toStdString()).Outcome ==
+           TSaveOutcome::Saved;
+}
+
+// The thumbnail's size and alpha, and the part of it the scene covers.
+QRect CoveredPart(const QImage& thumbnail, int side) {
+    EXPECT_EQ(thumbnail.size(), QSize(side, side));
+    EXPECT_TRUE(thumbnail.hasAlphaChannel());
+    QRect covered;
+    for (int y = 0; y < thumbnail.height(); ++y)
+        for (int x = 0; x < thumbnail.width(); ++x)
+            if (qAlpha(thumbnail.pixel(x, y)) != 0)
+                covered |= QRect(x, y, 1, 1);
+    return covered;
+}
+
+// Framed: the scene reaches across the picture one way, within the margin of 4 %, and is
+// centred the other way; a sphere seen at a slant fills far less of the picture than the
+// box of its shape, which the framing starts from. Framing through feedback, as a scene
+// with a shape of foreign numbers has it, frames the same scene alike.
 TEST_F(OffscreenCommandsTest, AThumbnailShowsTheSceneFramedOnTransparency) {
-    // One small cube far from the origin: framing brings it to the middle, filling it.
-    ASSERT_TRUE(WriteScene(Path("cube.cgs"), {1, 12}, {1}));
+    ASSERT_TRUE(WriteScene(Path("cube.cgs"), {TypeCube, TypeTeapot}, {TypeCube}));
+    ASSERT_TRUE(WriteScene(Path("sphere.cgs"), {TypeSphere}));
+    ASSERT_TRUE(WriteTurnedScene(Path("turned.cgs"), false));
+    ASSERT_TRUE(WriteTurnedScene(Path("foreign.cgs"), true));
     const struct {
+        const char* Scene;
         const char* Size;
         int Side;
-    } sizes[] = {{"96", 96}, {"2000", 1024}};
-    for (const auto& size : sizes) {
-        const TProgramRun run = Run({"--thumbnail", size.Size, "cube.cgs", "cube.png"});
+    } cases[] = {{"cube.cgs", "96", 96},
+                 {"cube.cgs", "2000", 1024},
+                 {"sphere.cgs", "40", 40},
+                 {"turned.cgs", "96", 96},
+                 {"foreign.cgs", "96", 96}};
+    std::map<QString, QRect> framed;
+    for (const auto& c : cases) {
+        const QString name = QString("%1 at %2").arg(c.Scene, c.Size);
+        const TProgramRun run = Run({"--thumbnail", c.Size, c.Scene, "out.png"});
         ASSERT_EQ(run.Status, 0) << qPrintable(run.Err);
-        const QImage thumbnail(Path("cube.png"), "PNG");
-        ASSERT_EQ(thumbnail.size(), QSize(size.Side, size.Side)) << size.Size;
-        ASSERT_TRUE(thumbnail.hasAlphaChannel());
-        const int s = size.Side - 1;
+        const QImage thumbnail(Path("out.png"), "PNG");
+        const QRect covered = CoveredPart(thumbnail, c.Side);
+        const int s = c.Side - 1;
         for (const QPoint corner : {QPoint(0, 0), QPoint(s, 0), QPoint(0, s), QPoint(s, s)})
-            EXPECT_EQ(qAlpha(thumbnail.pixel(corner)), 0) << size.Size;
-        EXPECT_EQ(qAlpha(thumbnail.pixel(s / 2, s / 2)), 255) << size.Size;
-        // Filled: the scene reaches near two opposite edges.
-        int left = size.Side, right = -1;
-        for (int y = 0; y < size.Side; ++y)
-            for (int x = 0; x < size.Side; ++x)
-                if (qAlpha(thumbnail.pixel(x, y)) != 0) {
-                    left = std::min(left, x);
-                    right = std::max(right, x);
-                }
-        EXPECT_LT(left, size.Side / 10) << size.Size;
-        EXPECT_GT(right, size.Side * 9 / 10) << size.Size;
+            EXPECT_EQ(qAlpha(thumbnail.pixel(corner)), 0) << qPrintable(name);
+        EXPECT_EQ(qAlpha(thumbnail.pixel(s / 2, s / 2)), 255) << qPrintable(name);
+        EXPECT_GE(std::max(covered.width(), covered.height()), c.Side * 90 / 100)
+            << qPrintable(name);
+        EXPECT_NEAR(covered.center().x(), s / 2, 2) << qPrintable(name);
+        EXPECT_NEAR(covered.center().y(), s / 2, 2) << qPrintable(name);
+        framed[c.Scene] = covered;
     }
+    const QRect a = framed["turned.cgs"], b = framed["foreign.cgs"];
+    for (const auto& [edgeA, edgeB] : {std::pair(a.left(), b.left()),
+                                       {a.right(), b.right()},
+                                       {a.top(), b.top()},
+                                       {a.bottom(), b.bottom()}})
+        EXPECT_NEAR(edgeA, edgeB, 1);
 }
 
 TEST_F(OffscreenCommandsTest, AnEmptySceneGivesATransparentPictureAndANonSceneNone) {

@@ -6,6 +6,7 @@
 #include "offscreen/Thumbnail.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -42,6 +43,12 @@ int ExportScenes(const std::vector<std::string>& scenes, const std::string& text
 
 int MakeThumbnail(int size, const std::string& input, const std::string& output,
                   const std::string& textureStart) {
+    // llvmpipe, Mesa's software renderer, compiles every shader with LLVM. A thumbnail draws
+    // one small picture, for which LLVM's optimisation passes take longer than the drawing
+    // they speed up: without them a thumbnail takes about two thirds of the time where no
+    // shader cache keeps the compiled shaders (a file manager's sandbox), and draws the same
+    // pixels. Other drivers ignore the variable; a value of the user's own is kept.
+    setenv("GALLIVM_PERF", "nopt", 0);
     const std::unique_ptr<TEglContext> gl = MakeContext();
     if (!gl)
         return 1;

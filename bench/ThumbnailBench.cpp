@@ -2,7 +2,8 @@
 // windowed program's start-up to the first frame of the same scene: both are whole
 // processes. The window is this program run again as a child, which makes the main window
 // as tessarine does (the beta box answered at once), opens the scene and ends at the first
-// frame that shows it.
+// frame that shows it. Each runs with Mesa's shader cache (as on a desktop that has run
+// them before) and without (as in a file manager's sandbox, where the cache cannot be kept).
 #include "app/MainForm.h"
 #include "editing/CreateObject.h"
 #include "editing/SceneFiles.h"
@@ -47,13 +48,16 @@ QString ScenePath() {
 }
 
 // Runs program to its end in the source folder (where textures/ is); false on failure.
-bool RunProcess(const QString& program, const QStringList& arguments, bool display) {
+bool RunProcess(const QString& program, const QStringList& arguments, bool display,
+                bool shaderCache) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     if (!display) {
         env.remove("DISPLAY");
         env.remove("WAYLAND_DISPLAY");
     }
+    if (!shaderCache)
+        env.insert("MESA_SHADER_CACHE_DISABLE", "true");
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(TESS_SOURCE_DIR);
     process.start(program, arguments);
@@ -64,23 +68,31 @@ bool RunProcess(const QString& program, const QStringList& arguments, bool displ
 void BM_Thumbnail(benchmark::State& bench) {
     const QString scene = ScenePath(), out = Folder().filePath("bench.png");
     for (auto _ : bench)
-        if (!RunProcess(TESSARINE_BIN, {"--thumbnail", "256", scene, out}, false))
+        if (!RunProcess(TESSARINE_BIN, {"--thumbnail", "256", scene, out}, false,
+                        bench.range(0) != 0))
             bench.SkipWithError("the thumbnail was not written");
 }
 
 void BM_WindowFirstFrame(benchmark::State& bench) {
     const QString scene = ScenePath();
     for (auto _ : bench)
-        if (!RunProcess(QCoreApplication::applicationFilePath(), {WindowOption, scene}, true))
+        if (!RunProcess(QCoreApplication::applicationFilePath(), {WindowOption, scene}, true,
+                        bench.range(0) != 0))
             bench.SkipWithError("the window did not show the scene");
 }
 
 BENCHMARK(BM_Thumbnail)
+    ->ArgName("shader_cache")
+    ->Arg(1)
+    ->Arg(0)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3)
     ->Repetitions(3);
 BENCHMARK(BM_WindowFirstFrame)
+    ->ArgName("shader_cache")
+    ->Arg(1)
+    ->Arg(0)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3)

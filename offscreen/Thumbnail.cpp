@@ -1,178 +1,22 @@
-// Thumbnails: the scene's extent in the view, the view box set around it, the objects drawn,
-// and the pixels they cover made opaque. The extent comes from a first drawing framed on the
-// objects' shape boxes, not from feedback: llvmpipe compiles a feedback pass's shaders
-// afresh every run, which would cost more than everything else a thumbnail does.
+// Thumbnails: the scene framed in the start-up view, drawn, and the pixels it covers made
+// opaque.
 #include "offscreen/Thumbnail.h"
 
 #include "cg/GlName.h"
 #include "cg/SafeFile.h"
 #include "offscreen/EglContext.h"
 #include "offscreen/OffscreenScene.h"
-#include "render/ApplyView.h"
-#include "render/RenderScene.h"
-#include "scene/BaseObject.h"
+#include "offscreen/ThumbnailFraming.h"
+#include "scene/GeometryCache.h"
 
 #include <QBuffer>
 #include <QImage>
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
-#include <utility>
 #include <vector>
 
 namespace {
-// The side of the first drawing at least, so that small thumbnails are framed as closely.
-constexpr int LeastLocatingSide = 256;
-// Half the side of the box measured in: anything farther out is clipped away in the view.
-constexpr float MeasureExtent = 100000;
-// The room left around the scene, as a part of the picture's side.
-constexpr float Margin = 0.04f;
-
-struct TExtent {
-    float Left, Right, Bottom, Top;
-};
-
-void LoadView(TEditorState& state, int width, int height) {
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    ApplyView(state, width, height);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-}
-
-TExtent ToView(float x0, float x1, float y0, float y1) {
-    const auto toView = [](float w) { return (2 * w - 1) * MeasureExtent; };
-    return TExtent{toView(x0), toView(x1), toView(y0), toView(y1)};
-}
-
-// The box in view coordinates that holds every vertex the objects reach the rasteriser
-// with; nothing for a scene that shows nothing.
-std::optional<TExtent> MeasureScene(TEditorState& state) {
-    state.ViewLeft = state.ViewBottom = -MeasureExtent;
-    state.ViewRight = state.ViewTop = MeasureExtent;
-    LoadView(state, 1, 1); // window coordinates 0..1 across the box
-    std::vector<GLfloat> buffer(size_t(1) << 20);
-    GLint count = -1;
-    while (count < 0 && buffer.size() <= (size_t(1) << 28)) {
-        glFeedbackBuffer(GLsizei(buffer.size()), GL_2D, buffer.data());
-        glRenderMode(GL_FEEDBACK);
-        DrawObjects(state, GL_RENDER, false);
-        count = glRenderMode(GL_RENDER);
-        if (count < 0)
-            buffer.resize(buffer.size() * 4);
-    }
-    float x0 = 2, x1 = -1, y0 = 2, y1 = -1;
-    for (GLint i = 0; i < count;) {
-        const auto token = GLint(buffer[size_t(i++)]);
-        int vertices = 0;
-        if (token == GL_POLYGON_TOKEN)
-            vertices = GLint(buffer[size_t(i++)]);
-        else if (token == GL_LINE_TOKEN || token == GL_LINE_RESET_TOKEN)
-            vertices = 2;
-        else if (token == GL_POINT_TOKEN || token == GL_BITMAP_TOKEN ||
-                 token == GL_DRAW_PIXEL_TOKEN || token == GL_COPY_PIXEL_TOKEN)
-            vertices = 1;
-        else if (token == GL_PASS_THROUGH_TOKEN)
-            ++i;
-        for (int v = 0; v < vertices; ++v, i += 2) {
-            x0 = std::min(x0, buffer[size_t(i)]);
-            x1 = std::max(x1, buffer[size_t(i)]);
-            y0 = std::min(y0, buffer[size_t(i + 1)]);
-            y1 = std::max(y1, buffer[size_t(i + 1)]);
-        }
-    }
-    if (x1 < x0 || y1 < y0)
-        return std::nullopt;
-    return ToView(x0, x1, y0, y1);
-}
-
-// The box in view coordinates around the corners of every object's ShapeBounds; nothing
-// when an object's box is not known.
-std::optional<TExtent> ShapesExtent(TEditorState& state) {
-    state.ViewLeft = state.ViewBottom = -MeasureExtent;
-    state.ViewRight = state.ViewTop = MeasureExtent;
-    LoadView(state, 1, 1);
-    GLfloat projection[16];
-    glGetFloatv(GL_PROJECTION_MATRIX, projection);
-    float x0 = 2, x1 = -1, y0 = 2, y1 = -1;
-    for (int i = 1; i <= state.ObjectCount; ++i) {
-        if (!state.Objects[size_t(i)])
-            continue;
-        const TBaseObject& object = *state.Objects[size_t(i)];
-        const TGeometryBounds box = object.ShapeBounds();
-        if (!box.Known)
-            return std::nullopt;
-        glPushMatrix();
-        glMultMatrixf(projection); // the modelview holds projection x object
-        ApplyObjectTransform(object);
-        GLfloat m[16];
-        glGetFloatv(GL_MODELVIEW_MATRIX, m);
-        glPopMatrix();
-        for (int corner = 0; corner < 8; ++corner) {
-            const float p[3] = {corner & 1 ? box.Max[0] : box.Min[0],
-                                corner & 2 ? box.Max[1] : box.Min[1],
-                                corner & 4 ? box.Max[2] : box.Min[2]};
-            // An orthographic view: w stays 1.
-            const float x = m[0] * p[0] + m[4] * p[1] + m[8] * p[2] + m[12];
-            const float y = m[1] * p[0] + m[5] * p[1] + m[9] * p[2] + m[13];
-            x0 = std::min(x0, (x + 1) / 2);
-            x1 = std::max(x1, (x + 1) / 2);
-            y0 = std::min(y0, (y + 1) / 2);
-            y1 = std::max(y1, (y + 1) / 2);
-        }
-    }
-    if (!(x0 <= x1 && y0 <= y1)) // no object, or a number that is not finite
-        return std::nullopt;
-    return ToView(std::max(x0, 0.0f), std::min(x1, 1.0f), std::max(y0, 0.0f), std::min(y1, 1.0f));
-}
-
-// The depth of every pixel of the bound framebuffer, 1 where nothing was drawn; rows from
-// the bottom.
-std::vector<GLfloat> ReadDepth(int side) {
-    std::vector<GLfloat> depth(size_t(side) * size_t(side));
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, side, side, GL_DEPTH_COMPONENT, GL_FLOAT, depth.data());
-    return depth;
-}
-
-// The box in view coordinates of the pixels the objects cover in the framebuffer of the given
-// side, drawn with the current view box; nothing when they cover none. An edge may reach
-// almost to the centre of the first pixel it did not cover, half a pixel beyond the last.
-std::optional<TExtent> CoveredExtent(const TEditorState& state, int side) {
-    const std::vector<GLfloat> depth = ReadDepth(side);
-    int x0 = side, x1 = -1, y0 = side, y1 = -1;
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x)
-            if (depth[size_t(y) * size_t(side) + size_t(x)] < 1.0f) {
-                x0 = std::min(x0, x);
-                x1 = std::max(x1, x);
-                y0 = std::min(y0, y);
-                y1 = std::max(y1, y);
-            }
-    if (x1 < x0)
-        return std::nullopt;
-    const float pixelX = (state.ViewRight - state.ViewLeft) / float(side);
-    const float pixelY = (state.ViewTop - state.ViewBottom) / float(side);
-    const auto edges = [](float low, float pixel, int first, int last) {
-        return std::pair(low + (float(first) - 0.5f) * pixel, low + (float(last) + 1.5f) * pixel);
-    };
-    const auto [left, right] = edges(state.ViewLeft, pixelX, x0, x1);
-    const auto [bottom, top] = edges(state.ViewBottom, pixelY, y0, y1);
-    return TExtent{left, right, bottom, top};
-}
-
-// A square view box around the extent, with a margin.
-void FrameExtent(TEditorState& state, const TExtent& e) {
-    const float cx = (e.Left + e.Right) / 2, cy = (e.Bottom + e.Top) / 2;
-    const float side = std::max({e.Right - e.Left, e.Top - e.Bottom, 1e-3f});
-    const float half = side / 2 / (1 - 2 * Margin);
-    state.ViewLeft = cx - half;
-    state.ViewRight = cx + half;
-    state.ViewBottom = cy - half;
-    state.ViewTop = cy + half;
-}
-
 // The framebuffer upright, opaque where an object was drawn and clear elsewhere.
 QImage ReadCovered(int size) {
     QImage image(size, size, QImage::Format_RGBA8888);
@@ -187,37 +31,11 @@ QImage ReadCovered(int size) {
     return image.mirrored();
 }
 
-// The objects drawn with the current view box into a bound framebuffer of the given side.
-void DrawFramed(TEditorState& state, int side) {
-    LoadView(state, side, side);
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    DrawObjects(state, GL_RENDER, false);
-}
-
-// Where the scene lies in the view: framed first on the objects' shape boxes (larger than
-// the shapes seen at a slant), then narrowed to the pixels a drawing framed so covers.
-// Through feedback where a shape box is not known. Either way it draws into a framebuffer:
-// without one the surfaceless context draws nothing, not even feedback.
-std::optional<TExtent> LocateScene(TEglContext& gl, TEditorState& state, int size) {
-    const int side = std::max(size, LeastLocatingSide);
-    if (!gl.BindFramebuffer(side, side))
-        return std::nullopt;
-    const std::optional<TExtent> shapes = ShapesExtent(state);
-    if (!shapes)
-        return MeasureScene(state);
-    FrameExtent(state, *shapes);
-    DrawFramed(state, side);
-    return CoveredExtent(state, side);
-}
-
 std::optional<QImage> DrawThumbnail(TEglContext& gl, TEditorState& state, int size) {
     state.RenderMode = RenderTextured;
     // Each object is drawn twice at most: lists and their measuring would cost more.
     const TDirectGeometry direct;
-    if (state.ObjectCount > 0)
-        if (const std::optional<TExtent> extent = LocateScene(gl, state, size))
-            FrameExtent(state, *extent);
+    FrameScene(gl, state, size);
     if (!gl.BindFramebuffer(size, size))
         return std::nullopt;
     DrawFramed(state, size);

@@ -12,6 +12,7 @@
 #include <QRect>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <limits>
 #include <map>
 #include <utility>
@@ -138,10 +139,8 @@ TEST_F(OffscreenCommandsTest, AMistakenCommandIsAUsageError) {
     EXPECT_FALSE(QFileInfo::exists(Path("out.png")));
 }
 
-// A scene of spheres and teapots turned about, textured; and the same scene with a sphere of
-// NaN radius beside them, which draws nothing but leaves its shape's box unknown, so that
-// the scene is measured another way.
-bool WriteTurnedScene(const QString& path, bool foreign) {
+// A scene of spheres and teapots turned about, with what beside adds.
+bool WriteTurnedScene(const QString& path, const std::function<void(TEditorState&)>& beside) {
     TEditorState state;
     ResetScene(state);
     for (int i = 0; i < 4; ++i) {
@@ -151,11 +150,7 @@ bool WriteTurnedScene(const QString& path, bool foreign) {
         object.Data.Rotation = MakeVec4(float(i * 40), 25, float(i * 70));
         object.Data.Size = MakeVec4(20, float(10 + i * 8), 14);
     }
-    if (foreign) {
-        CreateObject(state, TypeSphere);
-        dynamic_cast<TSphere&>(*state.Objects[size_t(state.ObjectCount)]).Radius =
-            std::numeric_limits<float>::quiet_NaN();
-    }
+    beside(state);
     return SaveSceneToFile(state, QFile::encodeName(path).toStdString()).Outcome ==
            TSaveOutcome::Saved;
 }
@@ -174,22 +169,29 @@ QRect CoveredPart(const QImage& thumbnail, int side) {
 
 // Framed: the scene reaches across the picture one way, within the margin of 4 %, and is
 // centred the other way; a sphere seen at a slant fills far less of the picture than the
-// box of its shape, which the framing starts from. Framing through feedback, as a scene
-// with a shape of foreign numbers has it, frames the same scene alike.
+// box of its shape, which the framing starts from. Beside the turned scene, a sphere of NaN
+// radius draws nothing but has no shape box, so that the scene is measured another way (by
+// feedback), and a cube far beyond the view is clipped away: both are framed as the scene
+// alone is.
 TEST_F(OffscreenCommandsTest, AThumbnailShowsTheSceneFramedOnTransparency) {
     ASSERT_TRUE(WriteScene(Path("cube.cgs"), {TypeCube, TypeTeapot}, {TypeCube}));
     ASSERT_TRUE(WriteScene(Path("sphere.cgs"), {TypeSphere}));
-    ASSERT_TRUE(WriteTurnedScene(Path("turned.cgs"), false));
-    ASSERT_TRUE(WriteTurnedScene(Path("foreign.cgs"), true));
+    ASSERT_TRUE(WriteTurnedScene(Path("turned.cgs"), [](TEditorState&) {}));
+    ASSERT_TRUE(WriteTurnedScene(Path("foreign.cgs"), [](TEditorState& state) {
+        CreateObject(state, TypeSphere);
+        dynamic_cast<TSphere&>(*state.Objects[size_t(state.ObjectCount)]).Radius =
+            std::numeric_limits<float>::quiet_NaN();
+    }));
+    ASSERT_TRUE(WriteTurnedScene(Path("far.cgs"), [](TEditorState& state) {
+        CreateObject(state, TypeCube);
+        state.Objects[size_t(state.ObjectCount)]->SetXPos(1e30f);
+    }));
     const struct {
         const char* Scene;
         const char* Size;
         int Side;
-    } cases[] = {{"cube.cgs", "96", 96},
-                 {"cube.cgs", "2000", 1024},
-                 {"sphere.cgs", "40", 40},
-                 {"turned.cgs", "96", 96},
-                 {"foreign.cgs", "96", 96}};
+    } cases[] = {{"cube.cgs", "96", 96},   {"cube.cgs", "2000", 1024}, {"sphere.cgs", "40", 40},
+                 {"turned.cgs", "96", 96}, {"foreign.cgs", "96", 96},  {"far.cgs", "96", 96}};
     std::map<QString, QRect> framed;
     for (const auto& c : cases) {
         const QString name = QString("%1 at %2").arg(c.Scene, c.Size);
@@ -207,12 +209,15 @@ TEST_F(OffscreenCommandsTest, AThumbnailShowsTheSceneFramedOnTransparency) {
         EXPECT_NEAR(covered.center().y(), s / 2, 2) << qPrintable(name);
         framed[c.Scene] = covered;
     }
-    const QRect a = framed["turned.cgs"], b = framed["foreign.cgs"];
-    for (const auto& [edgeA, edgeB] : {std::pair(a.left(), b.left()),
-                                       {a.right(), b.right()},
-                                       {a.top(), b.top()},
-                                       {a.bottom(), b.bottom()}})
-        EXPECT_NEAR(edgeA, edgeB, 1);
+    const QRect a = framed["turned.cgs"];
+    for (const char* scene : {"foreign.cgs", "far.cgs"}) {
+        const QRect b = framed[scene];
+        for (const auto& [edgeA, edgeB] : {std::pair(a.left(), b.left()),
+                                           {a.right(), b.right()},
+                                           {a.top(), b.top()},
+                                           {a.bottom(), b.bottom()}})
+            EXPECT_NEAR(edgeA, edgeB, 1) << scene;
+    }
 }
 
 TEST_F(OffscreenCommandsTest, AnEmptySceneGivesATransparentPictureAndANonSceneNone) {

@@ -47,7 +47,8 @@ int MakeThumbnail(int size, const std::string& input, const std::string& output,
     // one small picture, for which LLVM's optimisation passes take longer than the drawing
     // they speed up: without them a thumbnail takes about two thirds of the time where no
     // shader cache keeps the compiled shaders (a file manager's sandbox), and draws the same
-    // pixels. Other drivers ignore the variable; a value of the user's own is kept.
+    // pixels. Drivers that do not compile through LLVM ignore it; a value of the user's own is
+    // kept.
     setenv("GALLIVM_PERF", "nopt", 0);
     const std::unique_ptr<TEglContext> gl = MakeContext();
     if (!gl)

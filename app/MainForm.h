@@ -31,6 +31,7 @@ class TTexView;
 class TTextureWatcher;
 class TThumbnailLoader;
 struct TThumbnail;
+struct TTexturePage;
 class QTabBar;
 class QTabWidget;
 class QToolBar;
@@ -94,7 +95,6 @@ public:
     void KeepRecoveryCopies(const std::string& folder);
     // The offer of the copies left by runs that did not close: true when one was opened.
     bool OfferRecovery();
-    TRecoveryKeeper* RecoveryKeeper() { return Recovery.get(); }
     // The Modify page's "Properties" button: the properties dialog for the selection.
     void btnPropEditClick();
 
@@ -157,6 +157,7 @@ public:
     void ScanTextureCategories();
     // refresh: the same category read again after a change on disk.
     void LoadTexturePage(const QString& category, bool refresh = false);
+    void ShowTexturePage(const TTexturePage& page, bool refresh);
     // Whether every thumbnail of the page on show has arrived.
     bool TexturePageLoaded() const;
     // Follows the texture folders and files as other programs changed them.

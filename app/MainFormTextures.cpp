@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -63,6 +64,8 @@ void TMainForm::ScanTextureCategories() {
     TexTabCtl->SetTabs(TextureCategories(ScannedRoots));
     if (TexTabCtl->Count() > 0)
         LoadTexturePage(TabCategory(0));
+    else
+        ShowTexturePage({}, false);
     WatchTextures();
 }
 
@@ -75,13 +78,21 @@ std::pair<int, int> TMainForm::VisibleThumbnails() const {
 // refresh of the same category keeps the pictures of the files it still lists until their
 // new ones arrive.
 void TMainForm::LoadTexturePage(const QString& category, bool refresh) {
-    TTexturePage page = ListTexturePage(SceneTextureRoots(EditorState), category);
+    ShowTexturePage(ListTexturePage(SceneTextureRoots(EditorState), category), refresh);
+}
+
+// The page's names in the grid, and its thumbnails asked of the loader; whatever of an
+// earlier page is still to arrive is dropped.
+void TMainForm::ShowTexturePage(const TTexturePage& page, bool refresh) {
     HoveredThumbnail = PickedThumbnail = -1;
     std::vector<QImage> thumbnails(size_t(page.Files.size()));
     std::vector<QSize> sizes(thumbnails.size());
     if (refresh) {
+        QHash<QString, int> shown;
+        for (int i = 0; i < int(TextureFiles.size()); ++i)
+            shown.insert(TextureFiles[i], i);
         for (int i = 0; i < int(page.Files.size()); ++i) {
-            const int old = int(TextureFiles.indexOf(page.Files[i]));
+            const int old = shown.value(page.Files[i], -1);
             if (old >= 0) {
                 thumbnails[size_t(i)] = Thumbnails[size_t(old)];
                 sizes[size_t(i)] = TextureSizes[size_t(old)];
@@ -219,14 +230,10 @@ void TMainForm::RefreshTextures() {
         TexTabCtl->SetCurrentIndex(std::max(0, int(categories.indexOf(shown))));
     }
     const QString now = TabCategory(TexTabCtl->CurrentIndex());
-    if (TexTabCtl->Count() == 0) {
-        TextureFiles.clear();
-        TexturePaths.clear();
-        Thumbnails.clear();
-        TexView->SetPage({}, {});
-    } else {
+    if (TexTabCtl->Count() == 0)
+        ShowTexturePage({}, false);
+    else
         LoadTexturePage(now, now == shown);
-    }
     if (RefreshObjectTextures(EditorState))
         FormResize();
     WatchTextures();

@@ -221,6 +221,30 @@ private slots:
         QVERIFY(Prompter->Messages.empty());
     }
 
+    // The last category removed while a page's thumbnails are still to come: the grid is
+    // empty and read at once, and what was pending of the old page is dropped.
+    void theLastCategoryGoneLeavesAnEmptyPage() {
+        Open({"Wood"});
+        WriteCgi(Path("Wood/oak.cgi"), 0xFF2040C0u);
+        Start();
+        QSignalSpy settled(Find<TTextureWatcher>("TextureWatcher"), &TTextureWatcher::Settled);
+        auto* loader = static_cast<TThumbnailLoader*>(Form->findChild<QObject*>("ThumbnailLoader"));
+        QVERIFY(loader);
+        loader->Hold(true);
+        WriteCgi(Path("Wood/yew.cgi"), 0xFFFFFFFFu); // the page is read again, held
+        QVERIFY(settled.wait(10000));
+        QVERIFY(!Form->TexturePageLoaded());
+
+        QVERIFY(QDir(Path("Wood")).removeRecursively());
+        QVERIFY(settled.wait(10000));
+        QCOMPARE(Tabs()->Count(), 0);
+        QVERIFY(Form->TexturePageLoaded());
+        loader->Hold(false);
+        HoverAt(Cell(0));
+        QCOMPARE(Find<QLineEdit>("edtFileName")->text(), QString());
+        QVERIFY(Prompter->Messages.empty());
+    }
+
     // A scene saved into a folder of its own: that folder's textures are watched from then
     // on, so a texture it names that was missing turns up on its object and in the browser;
     // New stops watching the folder.
@@ -280,12 +304,6 @@ private slots:
         TTabButton* tab = TabNamed(many[1]);
         QTest::mouseClick(tab, Qt::LeftButton);
         QCOMPARE(Tabs()->CurrentIndex(), 1);
-    }
-
-private:
-    void Show(const QString& category) {
-        TabNamed(category)->click();
-        QTRY_VERIFY(Form->TexturePageLoaded());
     }
 };
 

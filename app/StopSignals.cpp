@@ -23,8 +23,8 @@ TStopSignals::TStopSignals(std::function<void(int)> onSignal, QObject* parent)
     : QObject(parent), OnSignal(std::move(onSignal)) {
     if (SignalPipe[0] < 0 && pipe2(SignalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
-    Notifier = new QSocketNotifier(SignalPipe[0], QSocketNotifier::Read, this);
-    connect(Notifier, &QSocketNotifier::activated, this, [this] {
+    auto* notifier = new QSocketNotifier(SignalPipe[0], QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, [this] {
         unsigned char number = 0;
         if (read(SignalPipe[0], &number, 1) == 1)
             OnSignal(number);

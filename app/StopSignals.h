@@ -6,14 +6,11 @@
 
 #include <functional>
 
-class QSocketNotifier;
-
 class TStopSignals : public QObject {
 public:
     // From here on the three signals call onSignal(number) on this thread.
     TStopSignals(std::function<void(int)> onSignal, QObject* parent);
 
 private:
-    QSocketNotifier* Notifier = nullptr;
     std::function<void(int)> OnSignal;
 };

@@ -33,8 +33,6 @@ public:
     TRecoveryStore(const TRecoveryStore&) = delete;
     TRecoveryStore& operator=(const TRecoveryStore&) = delete;
 
-    const std::string& Folder() const { return FFolder; }
-
     // The copies of runs that are no longer running, newest first. Each stays locked by
     // this store, so no other instance offers it meanwhile, until Discard, Adopt or
     // ReleaseLeftCopies. A lock file without a copy is cleared away.

@@ -123,11 +123,3 @@ bool TEglContext::BindFramebuffer(int width, int height) {
     glViewport(0, 0, width, height);
     return gl.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
-
-std::string TEglContext::Description() const {
-    const auto text = [](GLenum name) {
-        const auto* s = reinterpret_cast<const char*>(glGetString(name));
-        return std::string(s ? s : "?");
-    };
-    return text(GL_VERSION) + ", " + text(GL_RENDERER);
-}

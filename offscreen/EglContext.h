@@ -21,8 +21,6 @@ public:
 
     // The identity the GL names made in this context belong to.
     const TGlContextId& Id() const { return ContextId; }
-    // "4.5 (Compatibility Profile) Mesa ..., llvmpipe ..."
-    std::string Description() const;
 
 private:
     struct TState;

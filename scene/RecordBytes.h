@@ -23,7 +23,6 @@ public:
     void PutUInt32(int offset, uint32_t v);
     void PutInt32(int offset, int32_t v) { PutUInt32(offset, uint32_t(v)); }
     void PutSingle(int offset, float v);
-    void PutBool(int offset, bool v) { PutUInt8(offset, v ? 1 : 0); }
     // A 256-byte field: the length byte, the characters, zeros after them.
     void PutShortString(int offset, const TShortString& s);
     void WriteTo(std::ostream& out) const;

@@ -7,7 +7,6 @@
 #include "offscreen/EglContext.h"
 #include "offscreen/OffscreenScene.h"
 #include "offscreen/ThumbnailFraming.h"
-#include "scene/GeometryCache.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -33,8 +32,6 @@ QImage ReadCovered(int size) {
 
 std::optional<QImage> DrawThumbnail(TEglContext& gl, TEditorState& state, int size) {
     state.RenderMode = RenderTextured;
-    // Each object is drawn twice at most: lists and their measuring would cost more.
-    const TDirectGeometry direct;
     FrameScene(gl, state, size);
     if (!gl.BindFramebuffer(size, size))
         return std::nullopt;

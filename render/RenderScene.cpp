@@ -204,7 +204,7 @@ void DrawObject(const TEditorState& state, TBaseObject& obj, GLenum mode, int na
     ApplyObjectTransform(obj);
     if (mode == GL_SELECT) {
         // Only objects that can hit are drawn; the selected one carries its handles.
-        if (!selected && OutsideClipVolume(obj.GeometryBounds())) {
+        if (!selected && OutsideClipVolume(obj.ShapeBounds())) {
             glPopMatrix();
             return;
         }

@@ -2,6 +2,7 @@
 // and texture. The primitive classes derive from it and emit their geometry.
 #pragma once
 
+#include "scene/GeometryBounds.h"
 #include "scene/GeometryCache.h"
 #include "scene/RecordBytes.h"
 #include "scene/TessTypes.h"
@@ -38,10 +39,9 @@ public:
     void DrawCachedGeometry() { Cache.Draw(*this); }
     // Its outline, each edge once, as the wireframe modes draw it.
     void DrawCachedOutline() { Cache.DrawOutline(*this); }
-    TGeometryBounds GeometryBounds() const { return Cache.Bounds(*this); }
     // A box that holds all DrawGeometry emits, worked out from the shape's numbers without
-    // drawing: exact for whole shapes, larger for partial ones (MeasureGeometry's box lies
-    // inside it); not Known when a number it needs is not finite.
+    // drawing: exact for whole shapes, larger for partial ones; not Known when a number it
+    // needs is not finite. Picking passes it by where it lies outside the view.
     virtual TGeometryBounds ShapeBounds() const;
     // What shapes the geometry besides Changed: the texture tiling and the extension.
     std::vector<uint8_t> ShapeKey() const;

@@ -13,5 +13,6 @@ void TDHedron::DrawGeometry() {
 }
 
 TGeometryBounds TDHedron::ShapeBounds() const {
-    return GlutMeshBounds(GlutDodecahedronMesh());
+    static const TGeometryBounds box = GlutMeshBounds(GlutDodecahedronMesh());
+    return box;
 }

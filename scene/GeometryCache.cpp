@@ -6,13 +6,10 @@
 
 namespace {
 int CompileCount = 0;
-thread_local int DirectDrawers = 0;
 
 // Selection and feedback passes draw directly: Mesa cannot replay some lists there, and
-// capturing would end the caller's pass. So does all drawing while a TDirectGeometry lives.
-bool Caching() {
-    if (DirectDrawers > 0)
-        return false;
+// capturing would end the caller's pass.
+bool Rendering() {
     GLint renderMode = GL_RENDER;
     glGetIntegerv(GL_RENDER_MODE, &renderMode);
     return renderMode == GL_RENDER;
@@ -21,14 +18,6 @@ bool Caching() {
 
 int GeometryCompilations() {
     return CompileCount;
-}
-
-TDirectGeometry::TDirectGeometry() {
-    ++DirectDrawers;
-}
-
-TDirectGeometry::~TDirectGeometry() {
-    --DirectDrawers;
 }
 
 void TGeometryCache::ForgetChanged(TBaseObject& object) {
@@ -40,16 +29,8 @@ void TGeometryCache::ForgetChanged(TBaseObject& object) {
     }
 }
 
-// The box belongs to the shape, which Changed alone (a new size) does not alter.
-void TGeometryCache::MeasureNewShape(TBaseObject& object, const std::vector<uint8_t>& shape) {
-    if (shape != BoxShape) {
-        Box = MeasureGeometry(object);
-        BoxShape = shape;
-    }
-}
-
 void TGeometryCache::Draw(TBaseObject& object) {
-    if (!Caching()) {
+    if (!Rendering()) {
         object.DrawGeometry();
         return;
     }
@@ -62,7 +43,6 @@ void TGeometryCache::Draw(TBaseObject& object) {
             object.DrawGeometry();
             return;
         }
-        MeasureNewShape(object, shape);
         glNewList(name, GL_COMPILE);
         ++CompileCount;
         object.DrawGeometry();
@@ -73,7 +53,7 @@ void TGeometryCache::Draw(TBaseObject& object) {
 }
 
 void TGeometryCache::DrawOutline(TBaseObject& object) {
-    if (!Caching()) {
+    if (!Rendering()) {
         object.DrawGeometry();
         return;
     }
@@ -86,7 +66,6 @@ void TGeometryCache::DrawOutline(TBaseObject& object) {
         OutlineCaptured = CaptureOutline(object, outline);
         name = OutlineCaptured ? Outline.Make() : 0;
         if (name != 0) {
-            MeasureNewShape(object, shape);
             glNewList(name, GL_COMPILE);
             ++CompileCount;
             EmitOutline(outline);
@@ -101,10 +80,4 @@ void TGeometryCache::DrawOutline(TBaseObject& object) {
         return;
     }
     glCallList(name);
-}
-
-TGeometryBounds TGeometryCache::Bounds(const TBaseObject& object) const {
-    if (!Box.Known || object.ShapeKey() != BoxShape)
-        return {};
-    return Box;
 }

@@ -13,5 +13,6 @@ void TIHedron::DrawGeometry() {
 }
 
 TGeometryBounds TIHedron::ShapeBounds() const {
-    return GlutMeshBounds(GlutIcosahedronMesh());
+    static const TGeometryBounds box = GlutMeshBounds(GlutIcosahedronMesh());
+    return box;
 }

@@ -13,5 +13,6 @@ void TOHedron::DrawGeometry() {
 }
 
 TGeometryBounds TOHedron::ShapeBounds() const {
-    return GlutMeshBounds(GlutOctahedronMesh());
+    static const TGeometryBounds box = GlutMeshBounds(GlutOctahedronMesh());
+    return box;
 }

@@ -14,5 +14,6 @@ void TPyramid::DrawGeometry() {
 }
 
 TGeometryBounds TPyramid::ShapeBounds() const {
-    return GlutMeshBounds(GlutTetrahedronMesh());
+    static const TGeometryBounds box = GlutMeshBounds(GlutTetrahedronMesh());
+    return box;
 }

@@ -15,5 +15,6 @@ void TTeapot::DrawGeometry() {
 }
 
 TGeometryBounds TTeapot::ShapeBounds() const {
-    return GlutMeshBounds(GlutTeapotMesh());
+    static const TGeometryBounds box = GlutMeshBounds(GlutTeapotMesh());
+    return box;
 }

@@ -7,6 +7,7 @@
 #include "scene/Cylinder.h"
 #include "scene/Disc.h"
 #include "scene/GeometryBounds.h"
+#include "scene/GeometryFeedback.h"
 #include "scene/MeshLimits.h"
 #include "scene/ObjectTypes.h"
 #include "scene/Plane.h"
@@ -414,6 +415,55 @@ TEST_F(GeometryTest, FlatConeKeepsItsBottomDiscAtTheRingLimit) {
     EXPECT_GT(drawn.Polygons, 0);
     EXPECT_EQ(drawn.Polygons, expected.Polygons);
     EXPECT_EQ(drawn.Vertices.size(), expected.Vertices.size());
+}
+
+// Widens the box on two axes by every vertex of the feedback; false when a vertex lies
+// on or beyond the clip volume's edge, where the geometry was cut.
+bool Widen(const std::vector<GLfloat>& values, int first, int second, TGeometryBounds& box) {
+    size_t at = 0;
+    auto vertices = [&](size_t n) {
+        for (size_t k = 0; k < n && at + 1 < values.size(); ++k, at += 2) {
+            const float v[2] = {values[at] * FeedbackReach, values[at + 1] * FeedbackReach};
+            const int axis[2] = {first, second};
+            for (int i = 0; i < 2; ++i) {
+                if (!(std::fabs(v[i]) < FeedbackReach))
+                    return false;
+                box.Min[axis[i]] = std::fmin(box.Min[axis[i]], v[i]);
+                box.Max[axis[i]] = std::fmax(box.Max[axis[i]], v[i]);
+            }
+        }
+        return true;
+    };
+    while (at < values.size()) {
+        const GLenum token = GLenum(values[at++]);
+        size_t n = 1;
+        if (token == GL_LINE_TOKEN || token == GL_LINE_RESET_TOKEN)
+            n = 2;
+        else if (token == GL_POLYGON_TOKEN && at < values.size())
+            n = size_t(values[at++]);
+        else if (token == GL_PASS_THROUGH_TOKEN) {
+            ++at;
+            continue;
+        }
+        if (!vertices(n))
+            return false;
+    }
+    return true;
+}
+
+// The box of every vertex DrawGeometry reaches the rasteriser with, through feedback: the
+// geometry as drawn, which the box worked out from the shape's numbers must hold.
+TGeometryBounds MeasureGeometry(TBaseObject& object) {
+    TGeometryBounds box;
+    for (int i = 0; i < 3; ++i) {
+        box.Min[i] = INFINITY;
+        box.Max[i] = -INFINITY;
+    }
+    TGeometryFeedback feedback;
+    std::vector<GLfloat> values;
+    box.Known = feedback.Run(object, 0, 1, GL_2D, values) && Widen(values, 0, 1, box) &&
+                feedback.Run(object, 2, 1, GL_2D, values) && Widen(values, 2, 1, box);
+    return box;
 }
 
 // The box worked out from a shape's numbers holds every vertex the shape emits (measured

@@ -127,7 +127,9 @@ private:
     // Presses the Create page's Cube button (first of the page, top left of the side panel)
     // once the window is laid out, again when a press was lost while it settled, until a
     // cube shows in the viewport. Gives the screen with the cube and where the cube is, or a
-    // null screen when none showed.
+    // null screen when none showed. Each look compares with the screen before the first
+    // press of the same layout, so that a cube that shows late is found before another
+    // press would add a second one.
     struct TCubeOnScreen {
         QImage Screen;
         QRect Cube;
@@ -136,26 +138,38 @@ private:
         QTemporaryDir dir;
         QElapsedTimer timer;
         timer.start();
+        QImage before;
+        QRect beforeView;
+        const auto cubeShown = [&](const QImage& now, const QRect& view) -> TCubeOnScreen {
+            const QRect cube = Changed(before, now, view);
+            if (cube.width() > 20 && cube.height() > 20)
+                return {now, cube};
+            return {};
+        };
         while (timer.elapsed() < 15000) {
             const TGeometry g = WindowGeometry(main);
-            const QImage before = Screen(dir);
-            const int viewRight = ViewportRight(before, g);
+            const QImage now = Screen(dir);
+            const int viewRight = ViewportRight(now, g);
             if (g.Width < 400 || viewRight < g.X + g.Width / 2) {
                 QTest::qWait(200);
                 continue;
+            }
+            const QRect view(g.X, g.Y + 60, viewRight - g.X - 5, g.Height - 100);
+            if (view != beforeView) { // laid out anew: what shows now is the reference
+                before = now;
+                beforeView = view;
+            } else if (TCubeOnScreen late = cubeShown(now, view); !late.Screen.isNull()) {
+                return late;
             }
             // From elsewhere first: a move --sync to where the pointer already is waits
             // for a motion that never comes (an earlier run left it on the button).
             XDo({"mousemove", "--sync", QString::number(g.X + 10), QString::number(g.Y + 200)});
             XDo({"mousemove", "--sync", QString::number(viewRight + 48), QString::number(g.Y + 109),
                  "click", "1"});
-            const QRect view(g.X, g.Y + 60, viewRight - g.X - 5, g.Height - 100);
             for (int look = 0; look < 10; ++look) {
                 QTest::qWait(200);
-                const QImage after = Screen(dir);
-                const QRect cube = Changed(before, after, view);
-                if (cube.width() > 20 && cube.height() > 20)
-                    return {after, cube};
+                if (TCubeOnScreen shown = cubeShown(Screen(dir), view); !shown.Screen.isNull())
+                    return shown;
             }
         }
         return {};

@@ -16,11 +16,6 @@
 namespace {
 constexpr int32_t PixelSize = 4;
 constexpr int HeaderSize = 128;
-// The largest picture a texture file may hold: Pixmill makes 64 x 64, and a texture of
-// 1024 x 1024 (4 MiB) is already far more than an object of the game shows. A larger one
-// would only cost memory: every textured object holds its own copy.
-constexpr int32_t MaxFileSide = 1024;
-
 int UploadCount = 0;
 
 enum : uint8_t { FlagWrapS = 1, FlagWrapT = 2, FlagMinLinear = 4, FlagMagLinear = 8 };
@@ -56,7 +51,8 @@ void ReadExactly(TRegularFile& file, void* buffer, size_t size, const std::strin
 // Refuses a header whose size cannot be a picture, or is larger than the largest one
 // allowed, before anything is allocated.
 void CheckStoredSize(int32_t width, int32_t height, const std::string& path) {
-    const bool valid = width >= 1 && height >= 1 && width <= MaxFileSide && height <= MaxFileSide;
+    const bool valid =
+        width >= 1 && height >= 1 && width <= MaxTextureFileSide && height <= MaxTextureFileSide;
     if (!valid)
         throw ECGFormatError("Invalid texture size " + std::to_string(width) + " x " +
                              std::to_string(height) + " in file " + path);

@@ -45,6 +45,10 @@ private:
     int32_t FHeight = 0;
 };
 
+// The largest side of a picture a texture file may hold: Pixmill makes 64 x 64, and a
+// texture of 1024 x 1024 (4 MiB) is already far more than an object of the game shows.
+constexpr int32_t MaxTextureFileSide = 1024;
+
 class TCGTexture : public TCGImage {
 public:
     TCGTexture();

@@ -13,7 +13,7 @@
 #include <vector>
 
 namespace {
-// Why the file at path cannot be a texture before its pixels are read, judged from its
+// Why the file at path, which the loader refused, cannot be a texture, judged from its
 // first bytes: the loader's own errors name the whole path and say less.
 std::optional<std::string> FileProblem(const std::string& path) {
     TRegularFile file(path);
@@ -34,7 +34,7 @@ std::optional<std::string> FileProblem(const std::string& path) {
         return int32_t(uint32_t(size[at]) | uint32_t(size[at + 1]) << 8 |
                        uint32_t(size[at + 2]) << 16 | uint32_t(size[at + 3]) << 24);
     };
-    if (side(0) > 1024 || side(4) > 1024)
+    if (side(0) > MaxTextureFileSide || side(4) > MaxTextureFileSide)
         return "larger than 1024 x 1024";
     return std::nullopt;
 }
@@ -46,14 +46,10 @@ std::shared_ptr<TCGTexture> LoadOnce(const TTextureRoots& roots, const std::stri
         problem = found.Problem;
         return nullptr;
     }
-    if (auto fileProblem = FileProblem(found.Path)) {
-        problem = *fileProblem;
-        return nullptr;
-    }
     try {
         return SharedTextures().Get(found.Path);
     } catch (const std::exception&) {
-        problem = "not a texture file";
+        problem = FileProblem(found.Path).value_or("not a texture file");
         return nullptr;
     }
 }

@@ -1,6 +1,8 @@
 // Where textures are found: the scene's folder, the start folder, the starter library.
 #include "cg/TextureRoots.h"
 
+#include "cg/FileUtils.h"
+
 #include <QDir>
 #include <QSet>
 
@@ -79,10 +81,7 @@ QStringList TTextureRoots::TextureFolders() const {
 TTextureLookup TTextureRoots::Resolve(std::string_view storedName) const {
     if (const auto problem = TextureNameProblem(storedName))
         return {{}, *problem};
-    std::string relative(storedName);
-    for (char& c : relative)
-        if (c == '\\')
-            c = '/';
+    const std::string relative = NativePath(std::string(storedName));
     for (const std::string& root : FRoots) {
         std::string path = root + "/" + relative;
         if (Exists(path))

@@ -46,10 +46,7 @@ TLoadResult LoadScene(TEditorState& state, const std::string& path, const std::s
     state.SceneFileName = sceneName;
     TLoadResult result{TLoadOutcome::Loaded, {}, {}};
     if (!scene.UnusableTextures.empty()) {
-        std::vector<std::pair<std::string, std::string>> list;
-        for (auto& unusable : scene.UnusableTextures)
-            list.emplace_back(std::move(unusable.Name), std::move(unusable.Problem));
-        result.TextureNotice = UnusableTexturesMessage(list);
+        result.TextureNotice = UnusableTexturesMessage(scene.UnusableTextures);
     }
     return result;
 }
@@ -95,7 +92,7 @@ TLoadResult RecoverSceneFromFile(TEditorState& state, const std::string& copyPat
     return result;
 }
 
-std::string UnusableTexturesMessage(const std::vector<std::pair<std::string, std::string>>& list) {
+std::string UnusableTexturesMessage(const std::vector<TSceneReadResult::TUnusableTexture>& list) {
     const int count = int(list.size());
     std::string message =
         count == 1 ? "A texture of this scene could not be used; the objects that wear it are "
@@ -103,7 +100,7 @@ std::string UnusableTexturesMessage(const std::vector<std::pair<std::string, std
                    : std::to_string(count) + " textures of this scene could not be used; the "
                                              "objects that wear them are drawn in their colour:";
     for (int i = 0; i < std::min(count, ListedUnusableTextures); ++i)
-        message += "\n" + list[size_t(i)].first + ": " + list[size_t(i)].second;
+        message += "\n" + list[size_t(i)].Name + ": " + list[size_t(i)].Problem;
     if (count > ListedUnusableTextures)
         message += "\nand " + std::to_string(count - ListedUnusableTextures) + " more.";
     return message;

@@ -3,6 +3,8 @@
 // them belong to the window.
 #pragma once
 
+#include "scene/SceneFile.h"
+
 #include <optional>
 #include <string>
 #include <utility>
@@ -63,4 +65,4 @@ std::string SceneFileBytes(const TEditorState& state);
 // The box after a load whose textures could not all be used: each name and why, the first
 // few, and how many more there are.
 constexpr int ListedUnusableTextures = 5;
-std::string UnusableTexturesMessage(const std::vector<std::pair<std::string, std::string>>& list);
+std::string UnusableTexturesMessage(const std::vector<TSceneReadResult::TUnusableTexture>& list);

@@ -1,7 +1,6 @@
 // TThumbnailLoader: thumbnails read off the window's thread, cached by file version.
 #include "browser/ThumbnailLoader.h"
 
-#include "cg/CgTexture.h"
 #include "cg/TextureStore.h"
 #include "editing/TextureBrowser.h"
 
@@ -91,17 +90,9 @@ TThumbnail TThumbnailLoader::Read(const std::string& path) {
         Uses.splice(Uses.begin(), Uses, hit->second.Use);
         return hit->second.Thumbnail;
     }
-    TThumbnail thumbnail;
-    try {
-        TCGTexture texture;
-        texture.LoadFromFile(path);
-        thumbnail.Picture = texture.ToBitmap().scaled(ThumbSize, ThumbSize, Qt::IgnoreAspectRatio,
-                                                      Qt::FastTransformation);
-        thumbnail.Size = QSize(texture.Width(), texture.Height());
-    } catch (const std::exception& e) {
-        thumbnail.Error = e.what();
+    const TThumbnail thumbnail = ReadThumbnail(path);
+    if (!thumbnail.Error.empty())
         return thumbnail;
-    }
     // A file rewritten while it was read is not kept under a version it may not be.
     if (FileIdentity(path) != before)
         return thumbnail;

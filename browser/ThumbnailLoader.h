@@ -2,9 +2,9 @@
 // ones first, each version of a file once, kept in a cache of bounded size.
 #pragma once
 
-#include <QImage>
+#include "editing/TextureBrowser.h"
+
 #include <QObject>
-#include <QSize>
 
 #include <condition_variable>
 #include <deque>
@@ -15,14 +15,6 @@
 #include <thread>
 #include <unordered_map>
 #include <vector>
-
-// One file's thumbnail (64 x 64) and its texture's size, or the error that kept it from
-// being read (then the picture is null).
-struct TThumbnail {
-    QImage Picture;
-    QSize Size;
-    std::string Error;
-};
 
 class TThumbnailLoader : public QObject {
 public:

@@ -90,20 +90,28 @@ TTexturePage ListTexturePage(const TTextureRoots& roots, const QString& category
     return page;
 }
 
+TThumbnail ReadThumbnail(const std::string& path) {
+    TThumbnail thumbnail;
+    try {
+        TCGTexture texture;
+        texture.LoadFromFile(path);
+        thumbnail.Picture = texture.ToBitmap().scaled(ThumbSize, ThumbSize, Qt::IgnoreAspectRatio,
+                                                      Qt::FastTransformation);
+        thumbnail.Size = QSize(texture.Width(), texture.Height());
+    } catch (const std::exception& e) {
+        thumbnail.Error = e.what();
+    }
+    return thumbnail;
+}
+
 TTexturePage LoadTexturePage(const TTextureRoots& roots, const QString& category) {
     TTexturePage page = ListTexturePage(roots, category);
     for (const std::string& path : page.Paths) {
-        TCGTexture texture;
-        try {
-            texture.LoadFromFile(path);
-            page.Thumbnails.push_back(texture.ToBitmap().scaled(
-                ThumbSize, ThumbSize, Qt::IgnoreAspectRatio, Qt::FastTransformation));
-            page.Sizes.push_back({texture.Width(), texture.Height()});
-        } catch (const std::exception& e) {
-            page.Thumbnails.push_back({});
-            page.Sizes.push_back({});
-            page.Errors.push_back(e.what());
-        }
+        TThumbnail thumbnail = ReadThumbnail(path);
+        page.Thumbnails.push_back(std::move(thumbnail.Picture));
+        page.Sizes.push_back(thumbnail.Size);
+        if (!thumbnail.Error.empty())
+            page.Errors.push_back(std::move(thumbnail.Error));
     }
     return page;
 }

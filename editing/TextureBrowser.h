@@ -21,6 +21,15 @@ constexpr int ThumbSize = 64;
 // again.
 QStringList TextureCategories(const TTextureRoots& roots);
 
+// One file's thumbnail (64 x 64) and its texture's size after the power-of-two rounding, or
+// the error that kept it from being read (then the picture is null).
+struct TThumbnail {
+    QImage Picture;
+    QSize Size;
+    std::string Error;
+};
+TThumbnail ReadThumbnail(const std::string& path);
+
 // One category's textures: the *.cgi files of the category in every root, each name once
 // and read from the first root that holds it, sorted, each with its 64 x 64 thumbnail and
 // its size after the power-of-two rounding. A file whose stored name would not fit in 255

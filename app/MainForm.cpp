@@ -151,10 +151,7 @@ void TMainForm::InitializeSurface() {
 }
 
 void TMainForm::PaintSurface(int width, int height) {
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    ApplyView(EditorState, width, height);
-    glMatrixMode(GL_MODELVIEW);
+    LoadView(EditorState, width, height);
     RenderScene(EditorState, GL_RENDER);
     // Lit surfaces take their alpha from the material, which scene colours leave at 0. A
     // window system that composes with alpha (Wayland's) would show through them, so the

@@ -54,8 +54,5 @@ TEditorState& TexturedBenchScene(int renderMode) {
 }
 
 void LoadBenchProjection(const TEditorState& state) {
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    ApplyView(state, BenchWidth, BenchHeight);
-    glMatrixMode(GL_MODELVIEW);
+    LoadView(state, BenchWidth, BenchHeight);
 }

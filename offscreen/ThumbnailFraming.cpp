@@ -25,25 +25,22 @@ struct TExtent {
     float Left, Right, Bottom, Top;
 };
 
-void LoadView(TEditorState& state, int width, int height) {
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    ApplyView(state, width, height);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-}
-
 TExtent ToView(float x0, float x1, float y0, float y1) {
     const auto toView = [](float w) { return (2 * w - 1) * MeasureExtent; };
     return TExtent{toView(x0), toView(x1), toView(y0), toView(y1)};
 }
 
+// The view on the measuring box, window coordinates 0..1 across it.
+void LoadMeasuringView(TEditorState& state) {
+    state.ViewLeft = state.ViewBottom = -MeasureExtent;
+    state.ViewRight = state.ViewTop = MeasureExtent;
+    LoadView(state, 1, 1);
+}
+
 // The box in view coordinates that holds every vertex the objects reach the rasteriser
 // with; nothing for a scene that shows nothing.
 std::optional<TExtent> MeasureScene(TEditorState& state) {
-    state.ViewLeft = state.ViewBottom = -MeasureExtent;
-    state.ViewRight = state.ViewTop = MeasureExtent;
-    LoadView(state, 1, 1); // window coordinates 0..1 across the box
+    LoadMeasuringView(state);
     std::vector<GLfloat> buffer(size_t(1) << 20);
     GLint count = -1;
     while (count < 0 && buffer.size() <= (size_t(1) << 28)) {
@@ -105,9 +102,7 @@ TExtent Union(const TExtent& a, const TExtent& b) {
 // into the measuring box, cut to it (what lies beyond is clipped away in the view, as in
 // MeasureScene); nothing when an object's box is not known or its corners not finite.
 std::optional<std::vector<TExtent>> ShapeExtents(TEditorState& state) {
-    state.ViewLeft = state.ViewBottom = -MeasureExtent;
-    state.ViewRight = state.ViewTop = MeasureExtent;
-    LoadView(state, 1, 1);
+    LoadMeasuringView(state);
     GLfloat projection[16];
     glGetFloatv(GL_PROJECTION_MATRIX, projection);
     std::vector<TExtent> extents;

@@ -25,3 +25,11 @@ void ApplyView(const TEditorState& state, int width, int height) {
     const TViewPoint v = ViewPointOf(state.ViewIndex);
     gluLookAt(v.EyeX, v.EyeY, v.EyeZ, v.CentreX, v.CentreY, v.CentreZ, 0, 0, 1);
 }
+
+void LoadView(const TEditorState& state, int width, int height) {
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    ApplyView(state, width, height);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+}

@@ -15,3 +15,7 @@ TViewPoint ViewPointOf(int viewIndex);
 // orthographic box and the viewpoint. The caller selects the projection matrix and
 // loads the identity (or a pick matrix) first.
 void ApplyView(const TEditorState& state, int width, int height);
+
+// The view's projection loaded (ApplyView on the identity), then the modelview matrix made
+// current and the identity.
+void LoadView(const TEditorState& state, int width, int height);

@@ -17,11 +17,7 @@ const TCGRGBA Magenta{1, 0, 1, 1};
 void RenderExportFrame(TEditorState& state, int width, int height, float degrees) {
     const int renderMode = state.RenderMode;
     state.RenderMode = RenderTextured;
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    ApplyView(state, width, height);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    LoadView(state, width, height);
     glRotatef(degrees, 0, 0, 1);
 
     glClearColor(Magenta.R, Magenta.G, Magenta.B, Magenta.A);

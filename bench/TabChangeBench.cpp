@@ -3,9 +3,9 @@
 // one texture and one of 3,000, interleaved in one run (goal: the big one at most 1.5
 // times the small one plus 10 ms). Needs a display.
 #include "app/MainForm.h"
-#include "app/Prompter.h"
 #include "app/TabControl.h"
 #include "cg/CgTexture.h"
+#include "support/ScriptedPrompter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,22 +19,9 @@
 
 namespace {
 
-// Answers every question with its first button.
-class TQuietPrompter : public TPrompter {
-public:
-    int Message(const QString&, const QString&, TMessageIcon, int buttons) override {
-        return buttons & -buttons;
-    }
-    int RunDialog(QDialog&) override { return 0; }
-    void Beep() override {}
-    bool PickColour(const QColor&, QColor&) override { return false; }
-    bool OpenFileName(const QString&, const QString&, QString&) override { return false; }
-    bool SaveFileName(const QString&, const QString&, QString&) override { return false; }
-};
-
 struct TLibrary {
     QTemporaryDir Root;
-    TQuietPrompter Prompter;
+    TScriptedPrompter Prompter; // every box answered with its first button
     std::unique_ptr<TMainForm> Form;
 
     TLibrary() {

@@ -65,38 +65,36 @@ bool RunProcess(const QString& program, const QStringList& arguments, bool displ
            process.exitCode() == 0;
 }
 
-void BM_Thumbnail(benchmark::State& bench) {
-    const QString scene = ScenePath(), out = Folder().filePath("bench.png");
+// Times whole runs of program, with the shader cache as the benchmark's argument says.
+void TimeRuns(benchmark::State& bench, const QString& program, const QStringList& arguments,
+              bool display, const char* failure) {
     for (auto _ : bench)
-        if (!RunProcess(TESSARINE_BIN, {"--thumbnail", "256", scene, out}, false,
-                        bench.range(0) != 0))
-            bench.SkipWithError("the thumbnail was not written");
+        if (!RunProcess(program, arguments, display, bench.range(0) != 0))
+            bench.SkipWithError(failure);
+}
+
+void BM_Thumbnail(benchmark::State& bench) {
+    TimeRuns(bench, TESSARINE_BIN,
+             {"--thumbnail", "256", ScenePath(), Folder().filePath("bench.png")}, false,
+             "the thumbnail was not written");
 }
 
 void BM_WindowFirstFrame(benchmark::State& bench) {
-    const QString scene = ScenePath();
-    for (auto _ : bench)
-        if (!RunProcess(QCoreApplication::applicationFilePath(), {WindowOption, scene}, true,
-                        bench.range(0) != 0))
-            bench.SkipWithError("the window did not show the scene");
+    TimeRuns(bench, QCoreApplication::applicationFilePath(), {WindowOption, ScenePath()}, true,
+             "the window did not show the scene");
 }
 
-BENCHMARK(BM_Thumbnail)
-    ->ArgName("shader_cache")
-    ->Arg(1)
-    ->Arg(0)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(3)
-    ->Repetitions(3);
-BENCHMARK(BM_WindowFirstFrame)
-    ->ArgName("shader_cache")
-    ->Arg(1)
-    ->Arg(0)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(3)
-    ->Repetitions(3);
+void ProcessRuns(benchmark::internal::Benchmark* b) {
+    b->ArgName("shader_cache")
+        ->Arg(1)
+        ->Arg(0)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(3)
+        ->Repetitions(5);
+}
+BENCHMARK(BM_Thumbnail)->Apply(ProcessRuns);
+BENCHMARK(BM_WindowFirstFrame)->Apply(ProcessRuns);
 
 // The child: the main window with scene, ended at its first frame with all objects.
 int WindowFirstFrame(int argc, char** argv) {

@@ -3,12 +3,11 @@
 #include "offscreen/Thumbnail.h"
 
 #include "cg/GlName.h"
-#include "cg/SafeFile.h"
 #include "offscreen/EglContext.h"
 #include "offscreen/OffscreenScene.h"
 #include "offscreen/ThumbnailFraming.h"
+#include "render/ExportFrame.h"
 
-#include <QBuffer>
 #include <QImage>
 
 #include <algorithm>
@@ -51,17 +50,12 @@ bool WriteThumbnail(TEglContext& gl, int size, const std::string& input, const s
     state.reset();
     DeleteReleasedGlNames();
 
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
     if (!picture) {
         message = "No framebuffer to draw " + input + " into";
         return false;
     }
-    if (!picture->save(&buffer, "PNG") ||
-        ReplaceFile(output, std::string_view(bytes.constData(), size_t(bytes.size())),
-                    TFlush::No) != TReplaceResult::Replaced) {
-        message = "Can't save to file " + output;
+    if (const auto failed = SaveImage(*picture, output, "PNG", TFlush::No)) {
+        message = *failed;
         return false;
     }
     return true;

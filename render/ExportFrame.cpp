@@ -64,15 +64,20 @@ QImage RenderExportStrip(TEditorState& state, int width, int height,
     return strip;
 }
 
-std::optional<std::string> SaveStrip(const QImage& strip, const std::string& path) {
+std::optional<std::string> SaveImage(const QImage& image, const std::string& path,
+                                     const char* format, TFlush flush) {
     const std::string failed = "Can't save to file " + path;
     QByteArray bytes;
     QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly) || !strip.save(&buffer, "BMP"))
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, format))
         return failed;
     int error = 0;
-    if (ReplaceFile(path, std::string_view(bytes.constData(), size_t(bytes.size())), TFlush::ToDisk,
+    if (ReplaceFile(path, std::string_view(bytes.constData(), size_t(bytes.size())), flush,
                     &error) != TReplaceResult::Replaced)
         return failed + ReasonLine(error);
     return std::nullopt;
+}
+
+std::optional<std::string> SaveStrip(const QImage& strip, const std::string& path) {
+    return SaveImage(strip, path, "BMP", TFlush::ToDisk);
 }

@@ -2,6 +2,7 @@
 // magenta, without grid, axes or selection marks; reading it back; the strip of four.
 #pragma once
 
+#include "cg/SafeFile.h"
 #include "editing/EditorState.h"
 
 #include <QImage>
@@ -27,7 +28,11 @@ void DrawIntoStrip(QImage& strip, const QImage& frame, int cell);
 QImage RenderExportStrip(TEditorState& state, int width, int height,
                          const std::function<void()>& step);
 
-// Writes the strip as a bitmap file at path through the safe replace, flushed: a read-only
-// strip is refused, an existing one keeps its mode, owner and links. The message when it
-// cannot be written ("Can't save to file NAME", the system's reason on a second line).
+// Writes the image in the format (as QImage names it) at path through the safe replace: a
+// read-only file is refused, an existing one keeps its mode, owner and links. The message
+// when it cannot be written ("Can't save to file NAME", the system's reason on a second
+// line).
+std::optional<std::string> SaveImage(const QImage& image, const std::string& path,
+                                     const char* format, TFlush flush);
+// The strip as a bitmap file, flushed to disk.
 std::optional<std::string> SaveStrip(const QImage& strip, const std::string& path);

@@ -89,6 +89,10 @@ TGeometryBounds TBaseObject::ShapeBounds() const {
     return BoundsBox(0, 0, 0, 0, 0, 0); // draws nothing: its origin stands for it
 }
 
+bool TBaseObject::HullPoints(TShapePoints&) const {
+    return true;
+}
+
 // A stream that a short record left failed stays failed, so the caller sees the short read.
 void TBaseObject::RewindRecord(std::istream& in) {
     in.seekg(-ObjectRecordSize, std::ios::cur);

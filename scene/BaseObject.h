@@ -43,6 +43,12 @@ public:
     // drawing: exact for whole shapes, larger for partial ones; not Known when a number it
     // needs is not finite. Picking passes it by where it lies outside the view.
     virtual TGeometryBounds ShapeBounds() const;
+    // Adds points whose convex hull is that of the vertices DrawGeometry emits (each point a
+    // vertex, or within their hull), so that along any direction the points reach exactly as
+    // far as the drawn shape: worked out from the shape's numbers, without drawing. False
+    // where numbers that GLU refuses or clamps make them unsure; nothing added for a shape
+    // that draws nothing.
+    virtual bool HullPoints(TShapePoints& points) const;
     // What shapes the geometry besides Changed: the texture tiling and the extension.
     std::vector<uint8_t> ShapeKey() const;
 

@@ -46,3 +46,8 @@ void TCone::DrawGeometry() {
 TGeometryBounds TCone::ShapeBounds() const {
     return SpanBounds(BottomRadius);
 }
+
+bool TCone::HullPoints(TShapePoints& points) const {
+    return (!(Sections & SideSection) || SideHull(0, points)) &&
+           (!(Sections & BottomSection) || DiscHull(BottomRadius, 0, points));
+}

@@ -86,3 +86,10 @@ void TCube::DrawGeometry() {
 TGeometryBounds TCube::ShapeBounds() const {
     return BoundsBox(-0.5f, 0.5f, -0.5f, 0.5f, 0, 1);
 }
+
+bool TCube::HullPoints(TShapePoints& points) const {
+    for (const TCubeFace& face : CubeFaces)
+        for (const TCubeVertex& p : face.V)
+            points.push_back({p.X, p.Y, p.Z + 0.5f});
+    return true;
+}

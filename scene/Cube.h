@@ -9,4 +9,5 @@ public:
     // Leaves the matrix moved by (-0.5, -0.5, 0), so the handle box 0..1 fits the cube.
     void DrawGeometry() override;
     TGeometryBounds ShapeBounds() const override;
+    bool HullPoints(TShapePoints& points) const override;
 };

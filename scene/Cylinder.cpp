@@ -57,3 +57,10 @@ void TCylinder::DrawGeometry() {
 TGeometryBounds TCylinder::ShapeBounds() const {
     return SpanBounds(std::fmax(std::fabs(BottomRadius), std::fabs(TopRadius)));
 }
+
+bool TCylinder::HullPoints(TShapePoints& points) const {
+    return (!(Sections & SideSection) || SideHull(TopRadius, points)) &&
+           (!(Sections & TopSection) || !std::isfinite(CylinderHeight) ||
+            DiscHull(TopRadius, CylinderHeight, points)) &&
+           (!(Sections & BottomSection) || DiscHull(BottomRadius, 0, points));
+}

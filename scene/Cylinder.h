@@ -15,6 +15,7 @@ public:
     void LoadFromStream(std::istream& in) override;
     void DrawGeometry() override;
     TGeometryBounds ShapeBounds() const override;
+    bool HullPoints(TShapePoints& points) const override;
 
     uint8_t Sections = SideSection | BottomSection | TopSection;
     float TopRadius = 0.5f;

@@ -1,6 +1,7 @@
 // TCylinderBase: the fields that cones and cylinders share, drawn through GLU quadrics.
 #include "scene/CylinderBase.h"
 
+#include "scene/GluPoints.h"
 #include "scene/MeshLimits.h"
 #include "scene/RecordBytes.h"
 
@@ -33,20 +34,48 @@ void TCylinderBase::GetSharedFields(const TRecordBytes& ext) {
     ext.Get(12, Stacks);
 }
 
+bool TCylinderBase::SideDrawn(float topRadius) const {
+    return DrawnDivisions(Slices) >= 1 && DrawnDivisions(Stacks) >= 1 &&
+           std::isfinite(CylinderHeight) && std::isfinite(BottomRadius) && std::isfinite(topRadius);
+}
+
 void TCylinderBase::DrawSide(GLUquadric* quadric, float topRadius) const {
-    const int32_t slices = DrawnDivisions(Slices), stacks = DrawnDivisions(Stacks);
-    if (slices < 1 || stacks < 1 || !std::isfinite(CylinderHeight) ||
-        !std::isfinite(BottomRadius) || !std::isfinite(topRadius))
-        return;
-    gluCylinder(quadric, BottomRadius, topRadius, CylinderHeight, slices, stacks);
+    if (SideDrawn(topRadius))
+        gluCylinder(quadric, BottomRadius, topRadius, CylinderHeight, DrawnDivisions(Slices),
+                    DrawnDivisions(Stacks));
+}
+
+bool TCylinderBase::DiscDrawn(float radius) const {
+    return DrawnDivisions(Slices) >= 1 && DiscLoops(Stacks, CylinderHeight, radius) >= 1;
 }
 
 void TCylinderBase::DrawDisc(GLUquadric* quadric, float radius) const {
+    if (DiscDrawn(radius))
+        gluDisk(quadric, 0, radius, DrawnDivisions(Slices),
+                DiscLoops(Stacks, CylinderHeight, radius));
+}
+
+// GLU draws nothing for fewer than two slices or a negative radius or height.
+bool TCylinderBase::SideHull(float topRadius, TShapePoints& points) const {
+    if (!SideDrawn(topRadius))
+        return true;
     const int32_t slices = DrawnDivisions(Slices);
-    const int32_t loops = DiscLoops(Stacks, CylinderHeight, radius);
-    if (slices < 1 || loops < 1)
-        return;
-    gluDisk(quadric, 0, radius, slices, loops);
+    if (slices < 2 || BottomRadius < 0 || topRadius < 0 || CylinderHeight < 0)
+        return false;
+    AddGluRim(points, BottomRadius, 0, slices);
+    AddGluRim(points, topRadius, CylinderHeight, slices);
+    return true;
+}
+
+bool TCylinderBase::DiscHull(float radius, float z, TShapePoints& points) const {
+    if (!DiscDrawn(radius))
+        return true;
+    const int32_t slices = DrawnDivisions(Slices);
+    if (slices < 2 || radius < 0)
+        return false;
+    points.push_back({0, 0, z});
+    AddGluRim(points, radius, z, slices);
+    return true;
 }
 
 TGeometryBounds TCylinderBase::SpanBounds(float radius) const {

@@ -30,4 +30,11 @@ protected:
     // A disc of the radius in the current z = 0 plane, with Stacks / CylinderHeight x radius
     // rings (nearest, ties to even); nothing when that count is not a usable number.
     void DrawDisc(GLUquadric* quadric, float radius) const;
+    // The hull points of the side and of a disc at height z, as HullPoints gives them.
+    bool SideHull(float topRadius, TShapePoints& points) const;
+    bool DiscHull(float radius, float z, TShapePoints& points) const;
+
+private:
+    bool SideDrawn(float topRadius) const;
+    bool DiscDrawn(float radius) const;
 };

@@ -16,3 +16,9 @@ TGeometryBounds TDHedron::ShapeBounds() const {
     static const TGeometryBounds box = GlutMeshBounds(GlutDodecahedronMesh());
     return box;
 }
+
+bool TDHedron::HullPoints(TShapePoints& points) const {
+    static const TShapePoints hull = GlutMeshPoints(GlutDodecahedronMesh());
+    points.insert(points.end(), hull.begin(), hull.end());
+    return true;
+}

@@ -1,6 +1,7 @@
 // TDisk: a flat, possibly partial disc in the z = 0 plane, and its 24-byte extension.
 #include "scene/Disc.h"
 
+#include "scene/GluPoints.h"
 #include "scene/MeshLimits.h"
 #include "scene/ObjectTypes.h"
 #include "scene/RecordBytes.h"
@@ -48,13 +49,19 @@ void TDisk::LoadFromStream(std::istream& in) {
     ext.Get(OffSweepAngle, SweepAngle);
 }
 
-void TDisk::DrawGeometry() {
-    const int32_t slices = DrawnDivisions(Slices), loops = DrawnDivisions(Loops);
-    if (slices < 1 || loops < 1)
-        return;
+bool TDisk::Drawn() const {
+    if (DrawnDivisions(Slices) < 1 || DrawnDivisions(Loops) < 1)
+        return false;
     for (float v : {StartAngle, SweepAngle, OuterRadius, InnerRadius})
         if (!std::isfinite(v))
-            return;
+            return false;
+    return true;
+}
+
+void TDisk::DrawGeometry() {
+    if (!Drawn())
+        return;
+    const int32_t slices = DrawnDivisions(Slices), loops = DrawnDivisions(Loops);
     GLUquadric* quadric = gluNewQuadric();
     if (!quadric)
         return;
@@ -65,4 +72,17 @@ void TDisk::DrawGeometry() {
 TGeometryBounds TDisk::ShapeBounds() const {
     const float r = std::fmax(std::fabs(OuterRadius), std::fabs(InnerRadius));
     return BoundsBox(-r, r, -r, r, 0, 0);
+}
+
+// GLU draws nothing for fewer than two slices or radii out of order or negative, and draws
+// a sweep beyond a whole turn as a whole turn.
+bool TDisk::HullPoints(TShapePoints& points) const {
+    if (!Drawn())
+        return true;
+    const int32_t slices = DrawnDivisions(Slices);
+    if (slices < 2 || InnerRadius < 0 || InnerRadius > OuterRadius || std::fabs(SweepAngle) > 360)
+        return false;
+    AddGluRim(points, OuterRadius, 0, slices, StartAngle, SweepAngle);
+    AddGluRim(points, InnerRadius, 0, slices, StartAngle, SweepAngle);
+    return true;
 }

@@ -14,6 +14,7 @@ public:
     void LoadFromStream(std::istream& in) override;
     void DrawGeometry() override;
     TGeometryBounds ShapeBounds() const override;
+    bool HullPoints(TShapePoints& points) const override;
 
     float StartAngle = 0.0f;   // degrees, GLU's convention
     float SweepAngle = 360.0f; // degrees
@@ -21,4 +22,8 @@ public:
     float InnerRadius = 0.0f;
     int32_t Slices = 32;
     int32_t Loops = 16;
+
+private:
+    // False where a count or angle leaves nothing to draw, or a number is not finite.
+    bool Drawn() const;
 };

@@ -1,6 +1,7 @@
 // Drawing of the recorded GLUT solid meshes through client-side vertex arrays.
 #include "scene/GlutSolidMeshes.h"
 
+#include <algorithm>
 #include <cmath>
 
 void DrawGlutMesh(const TGlutMesh& mesh) {
@@ -25,17 +26,20 @@ void DrawGlutMesh(const TGlutMesh& mesh) {
 }
 
 TGeometryBounds GlutMeshBounds(const TGlutMesh& mesh) {
+    return PointsBounds(GlutMeshPoints(mesh));
+}
+
+TShapePoints GlutMeshPoints(const TGlutMesh& mesh) {
     const int stride = mesh.Textured ? 8 : 6;
-    float low[3] = {INFINITY, INFINITY, INFINITY}, high[3] = {-INFINITY, -INFINITY, -INFINITY};
+    TShapePoints points;
     for (int i = 0; i < mesh.DrawCount; ++i) {
         const TGlutDraw& d = mesh.Draws[i];
         for (int k = d.First; k < d.First + d.Count; ++k) {
             const float* p = mesh.Vertices + (mesh.Indices ? mesh.Indices[k] : k) * stride;
-            for (int axis = 0; axis < 3; ++axis) {
-                low[axis] = std::fmin(low[axis], p[axis]);
-                high[axis] = std::fmax(high[axis], p[axis]);
-            }
+            points.push_back({p[0], p[1], p[2]});
         }
     }
-    return BoundsBox(low[0], high[0], low[1], high[1], low[2], high[2]);
+    std::sort(points.begin(), points.end());
+    points.erase(std::unique(points.begin(), points.end()), points.end());
+    return points;
 }

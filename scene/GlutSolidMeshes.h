@@ -29,6 +29,8 @@ const TGlutMesh& GlutHandleCubeMesh();   // edge 0.025
 
 // The box of every vertex the mesh's draws use.
 TGeometryBounds GlutMeshBounds(const TGlutMesh& mesh);
+// The position of every vertex the mesh's draws use, each once.
+TShapePoints GlutMeshPoints(const TGlutMesh& mesh);
 
 // Draws the mesh from client-side arrays, as GLUT does, leaving the array state as it was.
 void DrawGlutMesh(const TGlutMesh& mesh);

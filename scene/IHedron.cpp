@@ -16,3 +16,9 @@ TGeometryBounds TIHedron::ShapeBounds() const {
     static const TGeometryBounds box = GlutMeshBounds(GlutIcosahedronMesh());
     return box;
 }
+
+bool TIHedron::HullPoints(TShapePoints& points) const {
+    static const TShapePoints hull = GlutMeshPoints(GlutIcosahedronMesh());
+    points.insert(points.end(), hull.begin(), hull.end());
+    return true;
+}

@@ -8,4 +8,5 @@ public:
     TIHedron();
     void DrawGeometry() override;
     TGeometryBounds ShapeBounds() const override;
+    bool HullPoints(TShapePoints& points) const override;
 };

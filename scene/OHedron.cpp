@@ -16,3 +16,9 @@ TGeometryBounds TOHedron::ShapeBounds() const {
     static const TGeometryBounds box = GlutMeshBounds(GlutOctahedronMesh());
     return box;
 }
+
+bool TOHedron::HullPoints(TShapePoints& points) const {
+    static const TShapePoints hull = GlutMeshPoints(GlutOctahedronMesh());
+    points.insert(points.end(), hull.begin(), hull.end());
+    return true;
+}

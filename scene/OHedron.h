@@ -8,4 +8,5 @@ public:
     TOHedron();
     void DrawGeometry() override;
     TGeometryBounds ShapeBounds() const override;
+    bool HullPoints(TShapePoints& points) const override;
 };

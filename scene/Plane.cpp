@@ -48,13 +48,21 @@ void TPlane::LoadFromStream(std::istream& in) {
 
 // The offsets move only the far edges of the texture: s runs from 0 to TexRepeatS +
 // TexOffsetS, t from 0 to TexRepeatT + TexOffsetT.
+bool TPlane::Drawn() const {
+    for (float v :
+         {PlaneWidth, PlaneHeight, float(TexRepeatS) + TexOffsetS, float(TexRepeatT) + TexOffsetT})
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
 void TPlane::DrawGeometry() {
+    if (!Drawn())
+        return;
     const float w = PlaneWidth / 2;
     const float h = PlaneHeight / 2;
     const float s = float(TexRepeatS) + TexOffsetS;
     const float t = float(TexRepeatT) + TexOffsetT;
-    if (!std::isfinite(w) || !std::isfinite(h) || !std::isfinite(s) || !std::isfinite(t))
-        return;
     glBegin(GL_QUADS);
     glNormal3f(0, 0, 1);
     glTexCoord2f(s, t);
@@ -71,4 +79,12 @@ void TPlane::DrawGeometry() {
 TGeometryBounds TPlane::ShapeBounds() const {
     const float w = std::fabs(PlaneWidth / 2), h = std::fabs(PlaneHeight / 2);
     return BoundsBox(-w, w, -h, h, 0, 0);
+}
+
+bool TPlane::HullPoints(TShapePoints& points) const {
+    if (Drawn()) {
+        const float w = PlaneWidth / 2, h = PlaneHeight / 2;
+        points.insert(points.end(), {{w, h, 0}, {-w, h, 0}, {-w, -h, 0}, {w, -h, 0}});
+    }
+    return true;
 }

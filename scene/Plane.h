@@ -14,6 +14,7 @@ public:
     void LoadFromStream(std::istream& in) override;
     void DrawGeometry() override;
     TGeometryBounds ShapeBounds() const override;
+    bool HullPoints(TShapePoints& points) const override;
 
     float TexOffsetS = 0.0f;
     float TexOffsetT = 0.0f;
@@ -21,4 +22,8 @@ public:
     float PlaneHeight = 1.0f;
     int32_t TexRepeatS = 1;
     int32_t TexRepeatT = 1;
+
+private:
+    // False where a size or texture edge is not finite: nothing is drawn then.
+    bool Drawn() const;
 };

@@ -17,3 +17,9 @@ TGeometryBounds TPyramid::ShapeBounds() const {
     static const TGeometryBounds box = GlutMeshBounds(GlutTetrahedronMesh());
     return box;
 }
+
+bool TPyramid::HullPoints(TShapePoints& points) const {
+    static const TShapePoints hull = GlutMeshPoints(GlutTetrahedronMesh());
+    points.insert(points.end(), hull.begin(), hull.end());
+    return true;
+}

@@ -87,11 +87,7 @@ void TSphere::LoadFromStream(std::istream& in) {
     ext.Get(SlotBottomCapKind, BottomCapKind);
 }
 
-void TSphere::DrawGeometry() {
-    // A radius that only a foreign file can hold would put NaN into the renderer's matrix.
-    if (!std::isfinite(Radius))
-        return;
-    glFrontFace(GL_CW);
+TSphere::TAngles TSphere::DrawnAngles() const {
     TAngles a;
     a.Slices = DrawnDivisions(Slices);
     a.Stacks = DrawnDivisions(Stacks);
@@ -101,6 +97,15 @@ void TSphere::DrawGeometry() {
     a.Stop = DegToRad(StopAngle);
     a.StepH = a.Slices > 0 ? (a.Stop - a.Start) / a.Slices : 0;
     a.StepV = a.Stacks > 0 ? (a.Top - a.Bottom) / a.Stacks : 0;
+    return a;
+}
+
+void TSphere::DrawGeometry() {
+    // A radius that only a foreign file can hold would put NaN into the renderer's matrix.
+    if (!std::isfinite(Radius))
+        return;
+    glFrontFace(GL_CW);
+    const TAngles a = DrawnAngles();
     glScalef(Radius, Radius, Radius);
     if (a.Slices >= 1) {
         DrawTopCap(a);
@@ -110,13 +115,21 @@ void TSphere::DrawGeometry() {
     glFrontFace(GL_CCW);
 }
 
+bool TSphere::HasTopCap() const {
+    return TopAngle < 90 && (TopCapKind == 1 || TopCapKind == 2);
+}
+
+bool TSphere::HasBottomCap() const {
+    return BottomAngle > -90 && (BottomCapKind == 1 || BottomCapKind == 2);
+}
+
 void TSphere::DrawTopCap(const TAngles& a) const {
-    if (TopAngle < 90)
+    if (HasTopCap())
         DrawCap(TopCapKind, a.Top, a.Start, a.StepH, a.Slices, 1);
 }
 
 void TSphere::DrawBottomCap(const TAngles& a) const {
-    if (BottomAngle > -90)
+    if (HasBottomCap())
         DrawCap(BottomCapKind, a.Bottom, a.Stop, -a.StepH, a.Slices, -1);
 }
 
@@ -126,8 +139,6 @@ void TSphere::DrawBottomCap(const TAngles& a) const {
 // (the cone's own slope there).
 void TSphere::DrawCap(uint8_t kind, long double angle, long double firstTheta,
                       long double thetaStep, int32_t slices, float up) const {
-    if (kind != 1 && kind != 2)
-        return;
     long double sinAngle, cosAngle;
     SinCos(angle, sinAngle, cosAngle);
     const TCGVec4 outward = MakeVec4(0, up, 0);
@@ -181,4 +192,43 @@ void TSphere::DrawBody(const TAngles& a) const {
 TGeometryBounds TSphere::ShapeBounds() const {
     const float r = std::fabs(Radius);
     return BoundsBox(-r, r, -r, r, -r, r);
+}
+
+// The points of the drawing's rows of latitude (the caps' rims among them) and the caps'
+// centres, at the same angles.
+bool TSphere::HullPoints(TShapePoints& points) const {
+    if (!std::isfinite(Radius))
+        return true;
+    const TAngles a = DrawnAngles();
+    if (a.Slices < 1)
+        return true;
+    const auto add = [&](const TCGVec4& v) {
+        points.push_back({v.x * Radius, v.y * Radius, v.z * Radius});
+    };
+    const auto row = [&](long double phi, long double firstTheta, long double thetaStep) {
+        long double sinPhi, cosPhi;
+        SinCos(phi, sinPhi, cosPhi);
+        for (int i = 0; i <= a.Slices; ++i) {
+            long double s, c;
+            SinCos(firstTheta + i * thetaStep, s, c);
+            add(VecOf(cosPhi * s, sinPhi, cosPhi * c));
+        }
+    };
+    const auto cap = [&](uint8_t kind, long double angle, long double firstTheta,
+                         long double thetaStep) {
+        long double sinAngle, cosAngle;
+        SinCos(angle, sinAngle, cosAngle);
+        add(VecOf(0, kind == 2 ? sinAngle : 0, 0));
+        row(angle, firstTheta, thetaStep);
+    };
+    if (HasTopCap())
+        cap(TopCapKind, a.Top, a.Start, a.StepH);
+    if (a.Stacks >= 2) {
+        for (int j = 0; j < a.Stacks; ++j)
+            row(a.Top - j * a.StepV, a.Start, a.StepH);
+        row(a.Top - (a.Stacks - 1) * a.StepV - a.StepV, a.Start, a.StepH);
+    }
+    if (HasBottomCap())
+        cap(BottomCapKind, a.Bottom, a.Stop, -a.StepH);
+    return true;
 }

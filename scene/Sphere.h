@@ -15,6 +15,7 @@ public:
     // Winds front faces clockwise while drawing and leaves the matrix scaled by Radius.
     void DrawGeometry() override;
     TGeometryBounds ShapeBounds() const override;
+    bool HullPoints(TShapePoints& points) const override;
 
     float Radius = 0.5f;
     int32_t Slices = 16;
@@ -28,6 +29,11 @@ public:
 
 private:
     struct TAngles;
+    TAngles DrawnAngles() const;
+    // A cap is drawn where the body stops short of its pole and the cap's kind is one of
+    // the two shapes (1 a fan to the centre, 2 a flat disc).
+    bool HasTopCap() const;
+    bool HasBottomCap() const;
     void DrawTopCap(const TAngles& a) const;
     void DrawBody(const TAngles& a) const;
     void DrawBottomCap(const TAngles& a) const;

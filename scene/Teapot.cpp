@@ -18,3 +18,9 @@ TGeometryBounds TTeapot::ShapeBounds() const {
     static const TGeometryBounds box = GlutMeshBounds(GlutTeapotMesh());
     return box;
 }
+
+bool TTeapot::HullPoints(TShapePoints& points) const {
+    static const TShapePoints hull = GlutMeshPoints(GlutTeapotMesh());
+    points.insert(points.end(), hull.begin(), hull.end());
+    return true;
+}

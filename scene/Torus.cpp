@@ -10,6 +10,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <vector>
 
 namespace {
 enum TTorusOffset : int { OffRings = 0, OffSides = 4, OffMinorRadius = 8, OffMajorRadius = 12 };
@@ -39,36 +41,74 @@ void TTorus::LoadFromStream(std::istream& in) {
     ext.Get(OffMajorRadius, MajorRadius);
 }
 
-// Single precision throughout; the angles grow by repeated addition.
-void TTorus::DrawGeometry() {
+namespace {
+// The cosine and sine of count + 1 angles, the first 0 and each next one step further: in
+// single precision, the angles growing by repeated addition, as the torus has always been
+// drawn.
+struct TAngleSteps {
+    std::vector<float> Cos, Sin;
+};
+
+TAngleSteps AngleSteps(int32_t count, float step) {
+    TAngleSteps steps{{1}, {0}};
+    float angle = 0;
+    for (int32_t i = 0; i < count; ++i) {
+        angle += step;
+        steps.Cos.push_back(std::cos(angle));
+        steps.Sin.push_back(std::sin(angle));
+    }
+    return steps;
+}
+} // namespace
+
+// Ring i runs from angle i to i + 1 of the rings' steps; each strip goes round the tube
+// over the sides' steps 1 .. sides + 1.
+struct TTorus::TSteps {
+    int32_t Rings = 0, Sides = 0;
+    TAngleSteps Ring, Side;
+};
+
+std::optional<TTorus::TSteps> TTorus::DrawnSteps() const {
     const int32_t rings = DrawnDivisions(Rings), sides = DrawnDivisions(Sides);
     if (rings < 1 || sides < 1 || !std::isfinite(MinorRadius) || !std::isfinite(MajorRadius))
-        return;
+        return std::nullopt;
     const float twoPi = 2 * std::numbers::pi_v<float>;
-    const float ringDelta = twoPi / float(rings);
-    const float sideDelta = twoPi / float(sides);
-    float theta = 0, cosTheta = 1, sinTheta = 0;
-    for (int i = 0; i < rings; ++i) {
-        const float theta1 = theta + ringDelta;
-        const float cosTheta1 = std::cos(theta1);
-        const float sinTheta1 = std::sin(theta1);
+    return TSteps{rings, sides, AngleSteps(rings, twoPi / float(rings)),
+                  AngleSteps(sides + 1, twoPi / float(sides))};
+}
+
+TShapePoint TTorus::Point(float cosTheta, float sinTheta, float cosPhi, float sinPhi) const {
+    const float dist = MinorRadius * cosPhi + MajorRadius;
+    return {cosTheta * dist, -sinTheta * dist, MinorRadius * sinPhi};
+}
+
+void TTorus::DrawGeometry() {
+    const std::optional<TSteps> steps = DrawnSteps();
+    if (!steps)
+        return;
+    const TAngleSteps &ring = steps->Ring, &side = steps->Side;
+    for (int i = 0; i < steps->Rings; ++i) {
         glBegin(GL_QUAD_STRIP);
-        float phi = 0;
-        for (int j = 0; j <= sides; ++j) {
-            phi += sideDelta;
-            const float cosPhi = std::cos(phi);
-            const float sinPhi = std::sin(phi);
-            const float dist = MinorRadius * cosPhi + MajorRadius;
-            glNormal3f(cosTheta1 * cosPhi, -sinTheta1 * cosPhi, sinPhi);
-            glVertex3f(cosTheta1 * dist, -sinTheta1 * dist, MinorRadius * sinPhi);
-            glNormal3f(cosTheta * cosPhi, -sinTheta * cosPhi, sinPhi);
-            glVertex3f(cosTheta * dist, -sinTheta * dist, MinorRadius * sinPhi);
+        for (int j = 1; j <= steps->Sides + 1; ++j) {
+            for (int edge : {i + 1, i}) {
+                const float cosTheta = ring.Cos[size_t(edge)], sinTheta = ring.Sin[size_t(edge)];
+                const float cosPhi = side.Cos[size_t(j)], sinPhi = side.Sin[size_t(j)];
+                glNormal3f(cosTheta * cosPhi, -sinTheta * cosPhi, sinPhi);
+                const TShapePoint p = Point(cosTheta, sinTheta, cosPhi, sinPhi);
+                glVertex3f(p[0], p[1], p[2]);
+            }
         }
         glEnd();
-        theta = theta1;
-        cosTheta = cosTheta1;
-        sinTheta = sinTheta1;
     }
+}
+
+bool TTorus::HullPoints(TShapePoints& points) const {
+    if (const std::optional<TSteps> steps = DrawnSteps())
+        for (int i = 0; i <= steps->Rings; ++i)
+            for (int j = 1; j <= steps->Sides + 1; ++j)
+                points.push_back(Point(steps->Ring.Cos[size_t(i)], steps->Ring.Sin[size_t(i)],
+                                       steps->Side.Cos[size_t(j)], steps->Side.Sin[size_t(j)]));
+    return true;
 }
 
 TGeometryBounds TTorus::ShapeBounds() const {

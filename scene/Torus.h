@@ -4,6 +4,7 @@
 #include "scene/BaseObject.h"
 
 #include <cstdint>
+#include <optional>
 
 class TTorus : public TBaseObject {
 public:
@@ -14,9 +15,17 @@ public:
     void LoadFromStream(std::istream& in) override;
     void DrawGeometry() override;
     TGeometryBounds ShapeBounds() const override;
+    bool HullPoints(TShapePoints& points) const override;
 
     int32_t Rings = 25;
     int32_t Sides = 15;
     float MinorRadius = 0.2f;
     float MajorRadius = 0.5f;
+
+private:
+    struct TSteps;
+    // The angles drawn at; nothing when the shape draws nothing.
+    std::optional<TSteps> DrawnSteps() const;
+    // The surface point at the ring angle theta and the tube angle phi.
+    TShapePoint Point(float cosTheta, float sinTheta, float cosPhi, float sinPhi) const;
 };

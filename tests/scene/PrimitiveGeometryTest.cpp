@@ -27,6 +27,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -417,23 +418,12 @@ TEST_F(GeometryTest, FlatConeKeepsItsBottomDiscAtTheRingLimit) {
     EXPECT_EQ(drawn.Vertices.size(), expected.Vertices.size());
 }
 
-// Widens the box on two axes by every vertex of the feedback; false when a vertex lies
-// on or beyond the clip volume's edge, where the geometry was cut.
-bool Widen(const std::vector<GLfloat>& values, int first, int second, TGeometryBounds& box) {
+// The vertices in feedback values of a 2D run, scaled back to object units; nothing when a
+// vertex lies on or beyond the clip volume's edge, where the geometry was cut.
+std::optional<std::vector<std::array<float, 2>>>
+FedBackVertices(const std::vector<GLfloat>& values) {
+    std::vector<std::array<float, 2>> vertices;
     size_t at = 0;
-    auto vertices = [&](size_t n) {
-        for (size_t k = 0; k < n && at + 1 < values.size(); ++k, at += 2) {
-            const float v[2] = {values[at] * FeedbackReach, values[at + 1] * FeedbackReach};
-            const int axis[2] = {first, second};
-            for (int i = 0; i < 2; ++i) {
-                if (!(std::fabs(v[i]) < FeedbackReach))
-                    return false;
-                box.Min[axis[i]] = std::fmin(box.Min[axis[i]], v[i]);
-                box.Max[axis[i]] = std::fmax(box.Max[axis[i]], v[i]);
-            }
-        }
-        return true;
-    };
     while (at < values.size()) {
         const GLenum token = GLenum(values[at++]);
         size_t n = 1;
@@ -445,66 +435,89 @@ bool Widen(const std::vector<GLfloat>& values, int first, int second, TGeometryB
             ++at;
             continue;
         }
-        if (!vertices(n))
-            return false;
+        for (size_t k = 0; k < n && at + 1 < values.size(); ++k, at += 2) {
+            const std::array<float, 2> v = {values[at] * FeedbackReach,
+                                            values[at + 1] * FeedbackReach};
+            if (!(std::fabs(v[0]) < FeedbackReach && std::fabs(v[1]) < FeedbackReach))
+                return std::nullopt;
+            vertices.push_back(v);
+        }
     }
-    return true;
+    return vertices;
 }
 
-// The box of every vertex DrawGeometry reaches the rasteriser with, through feedback: the
-// geometry as drawn, which the box worked out from the shape's numbers must hold.
-TGeometryBounds MeasureGeometry(TBaseObject& object) {
-    TGeometryBounds box;
-    for (int i = 0; i < 3; ++i) {
-        box.Min[i] = INFINITY;
-        box.Max[i] = -INFINITY;
-    }
+// Every vertex DrawGeometry reaches the rasteriser with, through feedback: x and y from one
+// run, z from a second one that feeds back the same vertices in the same order.
+std::optional<TShapePoints> DrawnVertices(TBaseObject& object) {
     TGeometryFeedback feedback;
-    std::vector<GLfloat> values;
-    box.Known = feedback.Run(object, 0, 1, GL_2D, values) && Widen(values, 0, 1, box) &&
-                feedback.Run(object, 2, 1, GL_2D, values) && Widen(values, 2, 1, box);
-    return box;
+    std::vector<GLfloat> xy, zy;
+    if (!feedback.Run(object, 0, 1, GL_2D, xy) || !feedback.Run(object, 2, 1, GL_2D, zy))
+        return std::nullopt;
+    const auto front = FedBackVertices(xy), side = FedBackVertices(zy);
+    if (!front || !side || front->size() != side->size())
+        return std::nullopt;
+    TShapePoints vertices;
+    for (size_t i = 0; i < front->size(); ++i)
+        vertices.push_back({(*front)[i][0], (*front)[i][1], (*side)[i][0]});
+    return vertices;
 }
 
-// The box worked out from a shape's numbers holds every vertex the shape emits (measured
-// through feedback), and for whole shapes it is that box: no side is more than 2 % of the
-// shape's size farther out (a torus's 25 rings miss its far side by 0.8 %).
-TEST_F(GeometryTest, TheShapeBoxHoldsAllTheGeometryAndFitsWholeShapes) {
-    struct TCase {
-        std::string Name;
-        std::function<std::shared_ptr<TBaseObject>()> Make;
-        bool Whole;
-    };
+struct TShapeCase {
+    std::string Name;
+    std::function<std::shared_ptr<TBaseObject>()> Make;
+    bool Whole; // a whole shape at the class's own fineness, which its box fits closely
+};
+
+// Every class as made, and shapes whose numbers a user or a foreign file may change.
+std::vector<TShapeCase> ShapeCases() {
     const auto ofType = [](int type) { return [type] { return NewObjectOfType(type); }; };
-    std::vector<TCase> cases;
+    std::vector<TShapeCase> cases;
     for (int type = TypeCube; type <= TypeTeapot; ++type)
         cases.push_back({TypeName(type), ofType(type), true});
-    cases.push_back({"partial sphere",
-                     [] {
-                         auto s = std::make_unique<TSphere>();
-                         s->Radius = -1.5f;
-                         s->TopAngle = 30;
-                         s->StartAngle = 45;
-                         s->StopAngle = 200;
-                         return s;
-                     },
-                     false});
+    const auto sphere = [](float radius, int8_t top, int16_t start, int16_t stop, uint8_t caps) {
+        return [=] {
+            auto s = std::make_unique<TSphere>();
+            s->Radius = radius;
+            s->TopAngle = top;
+            s->StartAngle = start;
+            s->StopAngle = stop;
+            s->TopCapKind = caps;
+            s->BottomCapKind = caps;
+            s->BottomAngle = -40;
+            s->Slices = 7;
+            return s;
+        };
+    };
+    cases.push_back({"partial sphere", sphere(-1.5f, 30, 45, 200, 0), false});
+    cases.push_back({"sphere with fans", sphere(1, 60, 10, 300, 1), false});
+    cases.push_back({"sphere with flat caps", sphere(2, 75, -30, 100, 2), false});
     cases.push_back({"cylinder wider at the top",
                      [] {
                          auto c = std::make_unique<TCylinder>();
                          c->TopRadius = 2;
                          c->CylinderHeight = 1.5f;
+                         c->Slices = 7;
                          return c;
                      },
-                     true});
+                     false});
+    cases.push_back({"cylinder's discs alone",
+                     [] {
+                         auto c = std::make_unique<TCylinder>();
+                         c->Sections = TCylinder::TopSection | TCylinder::BottomSection;
+                         c->TopRadius = 1.2f;
+                         c->Slices = 5;
+                         return c;
+                     },
+                     false});
     cases.push_back({"tall cone",
                      [] {
                          auto c = std::make_unique<TCone>();
                          c->BottomRadius = 0.8f;
                          c->CylinderHeight = 3;
+                         c->Slices = 9;
                          return c;
                      },
-                     true});
+                     false});
     cases.push_back({"ring disc",
                      [] {
                          auto d = std::make_unique<TDisk>();
@@ -513,11 +526,23 @@ TEST_F(GeometryTest, TheShapeBoxHoldsAllTheGeometryAndFitsWholeShapes) {
                          return d;
                      },
                      true});
+    cases.push_back({"partial ring disc swept backwards",
+                     [] {
+                         auto d = std::make_unique<TDisk>();
+                         d->InnerRadius = 0.4f;
+                         d->OuterRadius = 1.2f;
+                         d->StartAngle = 30;
+                         d->SweepAngle = -250;
+                         d->Slices = 11;
+                         return d;
+                     },
+                     false});
     cases.push_back({"fat torus",
                      [] {
                          auto t = std::make_unique<TTorus>();
                          t->MinorRadius = 0.9f;
                          t->MajorRadius = 0.3f;
+                         t->Sides = 7;
                          return t;
                      },
                      true});
@@ -529,10 +554,19 @@ TEST_F(GeometryTest, TheShapeBoxHoldsAllTheGeometryAndFitsWholeShapes) {
                          return p;
                      },
                      true});
-    for (const TCase& c : cases) {
+    return cases;
+}
+
+// The box worked out from a shape's numbers holds every vertex the shape emits (measured
+// through feedback), and for whole shapes it is that box: no side is more than 2 % of the
+// shape's size farther out (a torus's 25 rings miss its far side by 0.8 %).
+TEST_F(GeometryTest, TheShapeBoxHoldsAllTheGeometryAndFitsWholeShapes) {
+    for (const TShapeCase& c : ShapeCases()) {
         const std::shared_ptr<TBaseObject> object = c.Make();
         const TGeometryBounds shape = object->ShapeBounds();
-        const TGeometryBounds measured = MeasureGeometry(*object);
+        const std::optional<TShapePoints> drawn = DrawnVertices(*object);
+        ASSERT_TRUE(drawn) << c.Name;
+        const TGeometryBounds measured = PointsBounds(*drawn);
         ASSERT_TRUE(shape.Known && measured.Known) << c.Name;
         for (int axis = 0; axis < 3; ++axis) {
             const float size = measured.Max[axis] - measured.Min[axis];
@@ -546,6 +580,47 @@ TEST_F(GeometryTest, TheShapeBoxHoldsAllTheGeometryAndFitsWholeShapes) {
     TSphere foreign;
     foreign.Radius = NaN;
     EXPECT_FALSE(foreign.ShapeBounds().Known);
+}
+
+// How far the points reach along the direction.
+float Reach(const TShapePoints& points, const std::array<float, 3>& d) {
+    float reach = -INFINITY;
+    for (const TShapePoint& p : points)
+        reach = std::max(reach, d[0] * p[0] + d[1] * p[1] + d[2] * p[2]);
+    return reach;
+}
+
+// Along the axes, the diagonals and a few skew directions, the hull points reach exactly as
+// far as the vertices drawn (measured through feedback), for whole and partial shapes alike.
+// Numbers GLU refuses give no points to rely on, and a shape that draws nothing gives none.
+TEST_F(GeometryTest, HullPointsReachAsFarAsTheDrawnVerticesEveryWay) {
+    std::vector<std::array<float, 3>> directions = {{0.3f, -0.7f, 0.65f}, {-0.9f, 0.2f, 0.4f}};
+    for (int x = -1; x <= 1; ++x)
+        for (int y = -1; y <= 1; ++y)
+            for (int z = -1; z <= 1; ++z)
+                if (x || y || z)
+                    directions.push_back({float(x), float(y), float(z)});
+    for (const TShapeCase& c : ShapeCases()) {
+        const std::shared_ptr<TBaseObject> object = c.Make();
+        TShapePoints hull;
+        ASSERT_TRUE(object->HullPoints(hull)) << c.Name;
+        const std::optional<TShapePoints> drawn = DrawnVertices(*object);
+        ASSERT_TRUE(drawn && !drawn->empty()) << c.Name;
+        for (const auto& d : directions)
+            EXPECT_NEAR(Reach(hull, d), Reach(*drawn, d), 1e-5f * (1 + std::fabs(Reach(*drawn, d))))
+                << c.Name << " along " << d[0] << ", " << d[1] << ", " << d[2];
+    }
+    TCylinder inverted;
+    inverted.BottomRadius = -1;
+    TDisk crossed;
+    crossed.InnerRadius = 2;
+    TShapePoints points;
+    EXPECT_FALSE(inverted.HullPoints(points));
+    EXPECT_FALSE(crossed.HullPoints(points));
+    TSphere foreign;
+    foreign.Radius = NaN;
+    EXPECT_TRUE(foreign.HullPoints(points));
+    EXPECT_TRUE(points.empty());
 }
 
 } // namespace

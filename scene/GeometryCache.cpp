@@ -6,10 +6,13 @@
 
 namespace {
 int CompileCount = 0;
+thread_local int DirectDrawers = 0;
 
 // Selection and feedback passes draw directly: Mesa cannot replay some lists there, and
-// capturing would end the caller's pass.
-bool Rendering() {
+// capturing would end the caller's pass. So does all drawing while a TDirectGeometry lives.
+bool Caching() {
+    if (DirectDrawers > 0)
+        return false;
     GLint renderMode = GL_RENDER;
     glGetIntegerv(GL_RENDER_MODE, &renderMode);
     return renderMode == GL_RENDER;
@@ -18,6 +21,14 @@ bool Rendering() {
 
 int GeometryCompilations() {
     return CompileCount;
+}
+
+TDirectGeometry::TDirectGeometry() {
+    ++DirectDrawers;
+}
+
+TDirectGeometry::~TDirectGeometry() {
+    --DirectDrawers;
 }
 
 void TGeometryCache::ForgetChanged(TBaseObject& object) {
@@ -30,7 +41,7 @@ void TGeometryCache::ForgetChanged(TBaseObject& object) {
 }
 
 void TGeometryCache::Draw(TBaseObject& object) {
-    if (!Rendering()) {
+    if (!Caching()) {
         object.DrawGeometry();
         return;
     }
@@ -53,7 +64,7 @@ void TGeometryCache::Draw(TBaseObject& object) {
 }
 
 void TGeometryCache::DrawOutline(TBaseObject& object) {
-    if (!Rendering()) {
+    if (!Caching()) {
         object.DrawGeometry();
         return;
     }

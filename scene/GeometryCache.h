@@ -12,6 +12,17 @@ class TBaseObject;
 // Display lists compiled by every cache since the program started (bodies and outlines).
 int GeometryCompilations();
 
+// While one lives, the caches on this thread draw directly and compile nothing: for a host
+// that draws each object once (a thumbnail), where compiling a list costs more than
+// replaying it saves.
+class TDirectGeometry {
+public:
+    TDirectGeometry();
+    ~TDirectGeometry();
+    TDirectGeometry(const TDirectGeometry&) = delete;
+    TDirectGeometry& operator=(const TDirectGeometry&) = delete;
+};
+
 class TGeometryCache {
 public:
     // Replays the object's geometry, compiling it first when there is no list in the

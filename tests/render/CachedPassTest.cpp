@@ -183,6 +183,22 @@ TEST_F(CachedPassTest, EveryModeAndPrimitiveLooksAsDrawnImmediately) {
         }
 }
 
+// While a TDirectGeometry lives the pass compiles no list and looks as drawn immediately;
+// the first frame after it compiles as ever.
+TEST_F(CachedPassTest, DrawingDirectlyCompilesNothing) {
+    PlaceObject(State, TypeTeapot);
+    State.RenderMode = RenderTextured;
+    const QImage reference = Immediate();
+    const int compiled = GeometryCompilations();
+    {
+        const TDirectGeometry direct;
+        ExpectSamePicture(Cached(), reference);
+        EXPECT_EQ(GeometryCompilations(), compiled);
+    }
+    ExpectSamePicture(Cached(), reference);
+    EXPECT_EQ(GeometryCompilations(), compiled + 1);
+}
+
 struct TShapeChange {
     const char* Field;
     int Type;

@@ -7,6 +7,7 @@
 #include "offscreen/OffscreenScene.h"
 #include "offscreen/ThumbnailFraming.h"
 #include "render/ExportFrame.h"
+#include "scene/GeometryCache.h"
 
 #include <QImage>
 
@@ -15,12 +16,12 @@
 #include <vector>
 
 namespace {
-// The framebuffer upright, opaque where an object was drawn and clear elsewhere.
-QImage ReadCovered(int size) {
+// The framebuffer upright, opaque where an object was drawn (by its depth) and clear
+// elsewhere.
+QImage ReadCovered(int size, const std::vector<GLfloat>& depth) {
     QImage image(size, size, QImage::Format_RGBA8888);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glReadPixels(0, 0, size, size, GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
-    const std::vector<GLfloat> depth = ReadDepth(size);
     for (int y = 0; y < size; ++y) {
         uchar* row = image.scanLine(y);
         for (int x = 0; x < size; ++x)
@@ -29,13 +30,26 @@ QImage ReadCovered(int size) {
     return image.mirrored();
 }
 
+// Drawn once where the objects' hull points frame the scene and the drawing bears them out
+// (it covers what they span); otherwise located by drawing first. Each object is drawn
+// directly: compiling display lists would cost more than a second drawing saves.
 std::optional<QImage> DrawThumbnail(TEglContext& gl, TEditorState& state, int size) {
     state.RenderMode = RenderTextured;
+    const TDirectGeometry direct;
+    if (const std::optional<TViewExtent> hulls = HullExtent(state)) {
+        FrameExtent(state, *hulls);
+        if (!gl.BindFramebuffer(size, size))
+            return std::nullopt;
+        DrawFramed(state, size);
+        const std::vector<GLfloat> depth = ReadDepth(size);
+        if (CoversExtent(state, depth, size, *hulls))
+            return ReadCovered(size, depth);
+    }
     FrameScene(gl, state, size);
     if (!gl.BindFramebuffer(size, size))
         return std::nullopt;
     DrawFramed(state, size);
-    return ReadCovered(size);
+    return ReadCovered(size, ReadDepth(size));
 }
 } // namespace
 

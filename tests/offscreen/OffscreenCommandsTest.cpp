@@ -2,6 +2,7 @@
 // leave alone, and their statuses.
 #include "OffscreenProgram.h"
 
+#include "scene/Cylinder.h"
 #include "scene/ObjectTypes.h"
 #include "scene/Sphere.h"
 
@@ -169,10 +170,12 @@ QRect CoveredPart(const QImage& thumbnail, int side) {
 
 // Framed: the scene reaches across the picture one way, within the margin of 4 %, and is
 // centred the other way; a sphere seen at a slant fills far less of the picture than the
-// box of its shape, which the framing starts from. Beside the turned scene, a sphere of NaN
-// radius draws nothing but has no shape box, so that the scene is measured another way (by
-// feedback), and a cube far beyond the view is clipped away: both are framed as the scene
-// alone is.
+// box of its shape. Most scenes are framed on their objects' hull points. Beside the turned
+// scene, a sphere of NaN radius draws nothing and gives no points; a cube far beyond the view
+// is clipped away, so the scene is located by a first drawing framed on the shapes' boxes;
+// both together (the sphere has no box) are measured by feedback. All three are framed as
+// the scene alone is. A cylinder of negative radius, whose side GLU refuses to draw, leaves
+// its hull points unsure, and its scene is located by drawing too.
 TEST_F(OffscreenCommandsTest, AThumbnailShowsTheSceneFramedOnTransparency) {
     ASSERT_TRUE(WriteScene(Path("cube.cgs"), {TypeCube, TypeTeapot}, {TypeCube}));
     ASSERT_TRUE(WriteScene(Path("sphere.cgs"), {TypeSphere}));
@@ -182,16 +185,33 @@ TEST_F(OffscreenCommandsTest, AThumbnailShowsTheSceneFramedOnTransparency) {
         dynamic_cast<TSphere&>(*state.Objects[size_t(state.ObjectCount)]).Radius =
             std::numeric_limits<float>::quiet_NaN();
     }));
-    ASSERT_TRUE(WriteTurnedScene(Path("far.cgs"), [](TEditorState& state) {
+    const auto far = [](TEditorState& state) {
         CreateObject(state, TypeCube);
         state.Objects[size_t(state.ObjectCount)]->SetXPos(1e30f);
+    };
+    ASSERT_TRUE(WriteTurnedScene(Path("far.cgs"), far));
+    ASSERT_TRUE(WriteTurnedScene(Path("foreign and far.cgs"), [&](TEditorState& state) {
+        CreateObject(state, TypeSphere);
+        dynamic_cast<TSphere&>(*state.Objects[size_t(state.ObjectCount)]).Radius =
+            std::numeric_limits<float>::quiet_NaN();
+        far(state);
+    }));
+    ASSERT_TRUE(WriteTurnedScene(Path("refused.cgs"), [](TEditorState& state) {
+        CreateObject(state, TypeCylinder);
+        dynamic_cast<TCylinder&>(*state.Objects[size_t(state.ObjectCount)]).BottomRadius = -1;
     }));
     const struct {
         const char* Scene;
         const char* Size;
         int Side;
-    } cases[] = {{"cube.cgs", "96", 96},   {"cube.cgs", "2000", 1024}, {"sphere.cgs", "40", 40},
-                 {"turned.cgs", "96", 96}, {"foreign.cgs", "96", 96},  {"far.cgs", "96", 96}};
+    } cases[] = {{"cube.cgs", "96", 96},
+                 {"cube.cgs", "2000", 1024},
+                 {"sphere.cgs", "40", 40},
+                 {"turned.cgs", "96", 96},
+                 {"foreign.cgs", "96", 96},
+                 {"far.cgs", "96", 96},
+                 {"foreign and far.cgs", "96", 96},
+                 {"refused.cgs", "96", 96}};
     std::map<QString, QRect> framed;
     for (const auto& c : cases) {
         const QString name = QString("%1 at %2").arg(c.Scene, c.Size);
@@ -210,7 +230,7 @@ TEST_F(OffscreenCommandsTest, AThumbnailShowsTheSceneFramedOnTransparency) {
         framed[c.Scene] = covered;
     }
     const QRect a = framed["turned.cgs"];
-    for (const char* scene : {"foreign.cgs", "far.cgs"}) {
+    for (const char* scene : {"foreign.cgs", "far.cgs", "foreign and far.cgs"}) {
         const QRect b = framed[scene];
         for (const auto& [edgeA, edgeB] : {std::pair(a.left(), b.left()),
                                            {a.right(), b.right()},

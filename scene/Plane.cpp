@@ -66,13 +66,13 @@ void TPlane::DrawGeometry() {
     glBegin(GL_QUADS);
     glNormal3f(0, 0, 1);
     glTexCoord2f(s, t);
-    glVertex2f(w, h);
+    glVertex3f(w, h, 0);
     glTexCoord2f(0, t);
-    glVertex2f(-w, h);
+    glVertex3f(-w, h, 0);
     glTexCoord2f(0, 0);
-    glVertex2f(-w, -h);
+    glVertex3f(-w, -h, 0);
     glTexCoord2f(s, 0);
-    glVertex2f(w, -h);
+    glVertex3f(w, -h, 0);
     glEnd();
 }
 

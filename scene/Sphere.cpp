@@ -143,8 +143,8 @@ void TSphere::DrawCap(uint8_t kind, long double angle, long double firstTheta,
     SinCos(angle, sinAngle, cosAngle);
     const TCGVec4 outward = MakeVec4(0, up, 0);
     glBegin(GL_TRIANGLE_FAN);
-    glTexCoord2f(0.5f, 0.5f);
     SendNormal(outward);
+    glTexCoord2f(0.5f, 0.5f);
     SendVertex(VecOf(0, kind == 2 ? sinAngle : 0, 0));
     TCGVec4 n = outward;
     for (int i = 0; i <= slices; ++i) {
@@ -153,8 +153,8 @@ void TSphere::DrawCap(uint8_t kind, long double angle, long double firstTheta,
         const TCGVec4 v = VecOf(cosAngle * s, sinAngle, cosAngle * c);
         if (kind == 1)
             n = VecReject(outward, v);
-        glTexCoord2f(float(s / 2 + 0.5L), float(c / 2 + 0.5L));
         SendNormal(n);
+        glTexCoord2f(float(s / 2 + 0.5L), float(c / 2 + 0.5L));
         SendVertex(v);
     }
     glEnd();
@@ -178,11 +178,11 @@ void TSphere::DrawBody(const TAngles& a) const {
             const float u = float(i) / float(a.Slices);
             const TCGVec4 v1 = VecOf(cosPhi * s, sinPhi, cosPhi * c);
             const TCGVec4 v2 = VecOf(cosPhi2 * s, sinPhi2, cosPhi2 * c);
-            glTexCoord2f(u, t1);
             SendNormal(v1);
+            glTexCoord2f(u, t1);
             SendVertex(v1);
-            glTexCoord2f(u, t2);
             SendNormal(v2);
+            glTexCoord2f(u, t2);
             SendVertex(v2);
         }
         glEnd();

@@ -4,6 +4,7 @@
 #include "app/CommandLine.h"
 #include "offscreen/OffscreenCommands.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -17,6 +18,9 @@ std::string Local(const QString& s) {
 } // namespace
 
 int RunDisplayFreeCommand(const TCommandLine& line) {
+    // Nothing they read or write needs one of Qt's plugins (PNG and BMP are built in), and
+    // looking for the image plugins would load each of them.
+    QCoreApplication::setLibraryPaths({});
     // Textures are found as the window finds them: beside the scene, in the current folder,
     // then in the starter library.
     const std::string start = Local(QDir::currentPath());

@@ -65,11 +65,11 @@ QImage RenderExportStrip(TEditorState& state, int width, int height,
 }
 
 std::optional<std::string> SaveImage(const QImage& image, const std::string& path,
-                                     const char* format, TFlush flush) {
+                                     const char* format, TFlush flush, int quality) {
     const std::string failed = "Can't save to file " + path;
     QByteArray bytes;
     QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, format))
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, format, quality))
         return failed;
     int error = 0;
     if (ReplaceFile(path, std::string_view(bytes.constData(), size_t(bytes.size())), flush,

@@ -28,11 +28,11 @@ void DrawIntoStrip(QImage& strip, const QImage& frame, int cell);
 QImage RenderExportStrip(TEditorState& state, int width, int height,
                          const std::function<void()>& step);
 
-// Writes the image in the format (as QImage names it) at path through the safe replace: a
-// read-only file is refused, an existing one keeps its mode, owner and links. The message
-// when it cannot be written ("Can't save to file NAME", the system's reason on a second
-// line).
+// Writes the image in the format (as QImage names it, at its quality: -1 the format's
+// default) at path through the safe replace: a read-only file is refused, an existing one
+// keeps its mode, owner and links. The message when it cannot be written ("Can't save to
+// file NAME", the system's reason on a second line).
 std::optional<std::string> SaveImage(const QImage& image, const std::string& path,
-                                     const char* format, TFlush flush);
+                                     const char* format, TFlush flush, int quality = -1);
 // The strip as a bitmap file, flushed to disk.
 std::optional<std::string> SaveStrip(const QImage& strip, const std::string& path);

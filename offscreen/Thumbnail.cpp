@@ -36,7 +36,7 @@ QImage ReadCovered(int size, const std::vector<GLfloat>& depth) {
 
 // Drawn once where the objects' hull points frame the scene and the drawing bears them out
 // (it covers what they span); otherwise located by drawing first. Each object is drawn
-// directly: compiling display lists would cost more than a second drawing saves.
+// directly: for so few drawings, compiling display lists costs more than replaying saves.
 std::optional<QImage> DrawThumbnail(TEglContext& gl, TEditorState& state, int size) {
     state.RenderMode = RenderTextured;
     const TDirectGeometry direct;

@@ -1,5 +1,6 @@
-// Framing a thumbnail: the scene's extent in the view, from the objects' shape boxes and
-// the pixels a first drawing covers, or from feedback; the view box set around it.
+// Framing a thumbnail: the scene's extent in the view, from the objects' hull points, from
+// their shape boxes and the pixels a first drawing covers, or from feedback; the view box
+// set around it; and whether a drawing bears the extent out.
 #include "offscreen/ThumbnailFraming.h"
 
 #include "offscreen/EglContext.h"
@@ -171,8 +172,8 @@ std::optional<std::vector<TViewExtent>> ShapeExtents(TEditorState& state) {
     return extents;
 }
 
-// The pixels covered in a framebuffer of side x side, by its depth: columns First.x to
-// Last.x, rows First.y to Last.y (from the bottom); nothing when none is.
+// The pixels covered in a framebuffer of side x side, by its depth: columns X0 to X1, rows
+// Y0 to Y1 (from the bottom); nothing when none is.
 struct TPixelBox {
     int X0, X1, Y0, Y1;
 };

@@ -11,6 +11,7 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 // The extension has nine 4-byte slots. The six narrow fields are packed one after another
@@ -202,33 +203,44 @@ bool TSphere::HullPoints(TShapePoints& points) const {
     const TAngles a = DrawnAngles();
     if (a.Slices < 1)
         return true;
-    const auto add = [&](const TCGVec4& v) {
-        points.push_back({v.x * Radius, v.y * Radius, v.z * Radius});
+    // The sines and cosines of a row's longitudes, from firstTheta on by thetaStep.
+    struct TLongitudes {
+        std::vector<long double> Sin, Cos;
     };
-    const auto row = [&](long double phi, long double firstTheta, long double thetaStep) {
-        long double sinPhi, cosPhi;
-        SinCos(phi, sinPhi, cosPhi);
+    const auto longitudes = [&](long double firstTheta, long double thetaStep) {
+        TLongitudes l;
         for (int i = 0; i <= a.Slices; ++i) {
             long double s, c;
             SinCos(firstTheta + i * thetaStep, s, c);
-            add(VecOf(cosPhi * s, sinPhi, cosPhi * c));
+            l.Sin.push_back(s);
+            l.Cos.push_back(c);
         }
+        return l;
     };
-    const auto cap = [&](uint8_t kind, long double angle, long double firstTheta,
-                         long double thetaStep) {
+    const auto add = [&](const TCGVec4& v) {
+        points.push_back({v.x * Radius, v.y * Radius, v.z * Radius});
+    };
+    const auto row = [&](long double phi, const TLongitudes& l) {
+        long double sinPhi, cosPhi;
+        SinCos(phi, sinPhi, cosPhi);
+        for (size_t i = 0; i < l.Sin.size(); ++i)
+            add(VecOf(cosPhi * l.Sin[i], sinPhi, cosPhi * l.Cos[i]));
+    };
+    const auto cap = [&](uint8_t kind, long double angle, const TLongitudes& l) {
         long double sinAngle, cosAngle;
         SinCos(angle, sinAngle, cosAngle);
         add(VecOf(0, kind == 2 ? sinAngle : 0, 0));
-        row(angle, firstTheta, thetaStep);
+        row(angle, l);
     };
+    const TLongitudes eastward = longitudes(a.Start, a.StepH);
     if (HasTopCap())
-        cap(TopCapKind, a.Top, a.Start, a.StepH);
+        cap(TopCapKind, a.Top, eastward);
     if (a.Stacks >= 2) {
         for (int j = 0; j < a.Stacks; ++j)
-            row(a.Top - j * a.StepV, a.Start, a.StepH);
-        row(a.Top - (a.Stacks - 1) * a.StepV - a.StepV, a.Start, a.StepH);
+            row(a.Top - j * a.StepV, eastward);
+        row(a.Top - (a.Stacks - 1) * a.StepV - a.StepV, eastward);
     }
     if (HasBottomCap())
-        cap(BottomCapKind, a.Bottom, a.Stop, -a.StepH);
+        cap(BottomCapKind, a.Bottom, longitudes(a.Stop, -a.StepH));
     return true;
 }

@@ -252,7 +252,7 @@ template <class T> std::function<void(TBaseObject&)> Spoil(std::function<void(T&
 
 class DegenerateTest : public GeometryTest, public testing::WithParamInterface<TDegenerateCase> {};
 
-TEST_P(DegenerateTest, ForeignFieldValuesDrawWithoutErrorOrNaNMatrix) {
+TEST_P(DegenerateTest, ForeignFieldValuesDrawWithoutErrorOrNaNMatrixAndHullPointsAgree) {
     const TDegenerateCase& c = GetParam();
     auto object = NewObjectOfType(c.TypeId);
     c.Spoil(*object);
@@ -268,6 +268,13 @@ TEST_P(DegenerateTest, ForeignFieldValuesDrawWithoutErrorOrNaNMatrix) {
     }
     for (const FeedbackVertex& v : f.Vertices)
         EXPECT_TRUE(std::isfinite(v.X) && std::isfinite(v.Y) && std::isfinite(v.S));
+    // Its hull points, where it gives them: none for a shape that draws nothing, and finite.
+    TShapePoints hull;
+    if (object->HullPoints(hull)) {
+        EXPECT_EQ(hull.empty(), c.DrawsNothing);
+        for (const TShapePoint& p : hull)
+            EXPECT_TRUE(std::isfinite(p[0]) && std::isfinite(p[1]) && std::isfinite(p[2]));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,12 +1,9 @@
 // TDHedron: the GLUT solid dodecahedron about the origin.
 #pragma once
 
-#include "scene/BaseObject.h"
+#include "scene/GlutSolid.h"
 
-class TDHedron : public TBaseObject {
+class TDHedron : public TGlutSolid<GlutDodecahedronMesh> {
 public:
     TDHedron();
-    void DrawGeometry() override;
-    TGeometryBounds ShapeBounds() const override;
-    bool HullPoints(TShapePoints& points) const override;
 };

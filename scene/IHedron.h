@@ -1,12 +1,9 @@
 // TIHedron: the GLUT solid icosahedron about the origin.
 #pragma once
 
-#include "scene/BaseObject.h"
+#include "scene/GlutSolid.h"
 
-class TIHedron : public TBaseObject {
+class TIHedron : public TGlutSolid<GlutIcosahedronMesh> {
 public:
     TIHedron();
-    void DrawGeometry() override;
-    TGeometryBounds ShapeBounds() const override;
-    bool HullPoints(TShapePoints& points) const override;
 };

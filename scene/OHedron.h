@@ -1,12 +1,9 @@
 // TOHedron: the GLUT solid octahedron about the origin.
 #pragma once
 
-#include "scene/BaseObject.h"
+#include "scene/GlutSolid.h"
 
-class TOHedron : public TBaseObject {
+class TOHedron : public TGlutSolid<GlutOctahedronMesh> {
 public:
     TOHedron();
-    void DrawGeometry() override;
-    TGeometryBounds ShapeBounds() const override;
-    bool HullPoints(TShapePoints& points) const override;
 };

@@ -1,12 +1,9 @@
 // TPyramid: the GLUT solid tetrahedron about the origin.
 #pragma once
 
-#include "scene/BaseObject.h"
+#include "scene/GlutSolid.h"
 
-class TPyramid : public TBaseObject {
+class TPyramid : public TGlutSolid<GlutTetrahedronMesh> {
 public:
     TPyramid();
-    void DrawGeometry() override;
-    TGeometryBounds ShapeBounds() const override;
-    bool HullPoints(TShapePoints& points) const override;
 };

@@ -1,12 +1,9 @@
 // TTeapot: the GLUT solid teapot of size 1, standing upright after its 90 degree turn about X.
 #pragma once
 
-#include "scene/BaseObject.h"
+#include "scene/GlutSolid.h"
 
-class TTeapot : public TBaseObject {
+class TTeapot : public TGlutSolid<GlutTeapotMesh> {
 public:
     TTeapot();
-    void DrawGeometry() override;
-    TGeometryBounds ShapeBounds() const override;
-    bool HullPoints(TShapePoints& points) const override;
 };

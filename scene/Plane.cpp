@@ -6,6 +6,7 @@
 
 #include <GL/gl.h>
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -46,8 +47,6 @@ void TPlane::LoadFromStream(std::istream& in) {
     ext.Get(OffTexOffsetT, TexOffsetT);
 }
 
-// The offsets move only the far edges of the texture: s runs from 0 to TexRepeatS +
-// TexOffsetS, t from 0 to TexRepeatT + TexOffsetT.
 bool TPlane::Drawn() const {
     for (float v :
          {PlaneWidth, PlaneHeight, float(TexRepeatS) + TexOffsetS, float(TexRepeatT) + TexOffsetT})
@@ -56,23 +55,27 @@ bool TPlane::Drawn() const {
     return true;
 }
 
+// In the order the quad is drawn in.
+std::array<TShapePoint, 4> TPlane::Corners() const {
+    const float w = PlaneWidth / 2, h = PlaneHeight / 2;
+    return {{{w, h, 0}, {-w, h, 0}, {-w, -h, 0}, {w, -h, 0}}};
+}
+
+// The offsets move only the far edges of the texture: s runs from 0 to TexRepeatS +
+// TexOffsetS, t from 0 to TexRepeatT + TexOffsetT.
 void TPlane::DrawGeometry() {
     if (!Drawn())
         return;
-    const float w = PlaneWidth / 2;
-    const float h = PlaneHeight / 2;
     const float s = float(TexRepeatS) + TexOffsetS;
     const float t = float(TexRepeatT) + TexOffsetT;
+    const float texture[4][2] = {{s, t}, {0, t}, {0, 0}, {s, 0}};
+    const std::array<TShapePoint, 4> corners = Corners();
     glBegin(GL_QUADS);
     glNormal3f(0, 0, 1);
-    glTexCoord2f(s, t);
-    glVertex3f(w, h, 0);
-    glTexCoord2f(0, t);
-    glVertex3f(-w, h, 0);
-    glTexCoord2f(0, 0);
-    glVertex3f(-w, -h, 0);
-    glTexCoord2f(s, 0);
-    glVertex3f(w, -h, 0);
+    for (size_t k = 0; k < corners.size(); ++k) {
+        glTexCoord2f(texture[k][0], texture[k][1]);
+        glVertex3f(corners[k][0], corners[k][1], corners[k][2]);
+    }
     glEnd();
 }
 
@@ -83,8 +86,8 @@ TGeometryBounds TPlane::ShapeBounds() const {
 
 bool TPlane::HullPoints(TShapePoints& points) const {
     if (Drawn()) {
-        const float w = PlaneWidth / 2, h = PlaneHeight / 2;
-        points.insert(points.end(), {{w, h, 0}, {-w, h, 0}, {-w, -h, 0}, {w, -h, 0}});
+        const std::array<TShapePoint, 4> corners = Corners();
+        points.insert(points.end(), corners.begin(), corners.end());
     }
     return true;
 }

@@ -3,6 +3,7 @@
 
 #include "scene/BaseObject.h"
 
+#include <array>
 #include <cstdint>
 
 class TPlane : public TBaseObject {
@@ -26,4 +27,6 @@ public:
 private:
     // False where a size or texture edge is not finite: nothing is drawn then.
     bool Drawn() const;
+    // The quad's corners, in the plane z = 0.
+    std::array<TShapePoint, 4> Corners() const;
 };

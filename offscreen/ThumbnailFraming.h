@@ -22,7 +22,7 @@ struct TViewExtent {
 // Where the objects' hull points say the scene lies in the view: what the objects draw,
 // exactly, found without drawing. Nothing when an object cannot say (see
 // TBaseObject::HullPoints), when nothing is drawn, or when a shape reaches out of the view
-// volume, which would cut it.
+// volume, which would cut it. Leaves the view box on the box it measures in.
 std::optional<TViewExtent> HullExtent(TEditorState& state);
 
 // Sets the state's view box square around the extent, with a margin.
